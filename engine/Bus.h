@@ -1,0 +1,169 @@
+// The event bus: channels named by strings, each with one fixed list of zero to
+// three argument types. Handlers run at once, on the sender's call, in the
+// order they were added. A broadcast walks a snapshot of the handlers, so a
+// handler may add or remove handlers (its own included) while it runs; the
+// snapshot still calls every handler it holds.
+//
+// Adding, removing or broadcasting with a signature other than the channel's
+// is a programming error: BusSignatureError is thrown and nothing catches it.
+// Game code names its channels through typed `Channel` constants, which turns
+// most such faults into compile errors before the bus ever sees them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class BusSignatureError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// A channel name with its argument types.
+template <class... Args>
+struct Channel {
+  static_assert(sizeof...(Args) <= 3, "a message carries at most three arguments");
+  std::string_view name;
+};
+
+using ListenerId = std::uint64_t;
+
+namespace bus_detail {
+std::string Demangle(const char* mangled);
+}
+
+class Bus {
+ public:
+  template <class... Args>
+  ListenerId AddListener(std::string_view channel, std::type_identity_t<std::function<void(Args...)>> handler);
+  template <class... Args>
+  void RemoveListener(std::string_view channel, ListenerId id);
+  template <class... Args>
+  void Broadcast(std::string_view channel, Args... args);
+
+  template <class... Args, class F>
+  ListenerId AddListener(Channel<Args...> channel, F&& handler) {
+    return AddListener<Args...>(channel.name, std::function<void(Args...)>(std::forward<F>(handler)));
+  }
+  template <class... Args>
+  void RemoveListener(Channel<Args...> channel, ListenerId id) {
+    RemoveListener<Args...>(channel.name, id);
+  }
+  template <class... Args, class... Passed>
+  void Broadcast(Channel<Args...> channel, Passed&&... args) {
+    static_assert(sizeof...(Args) == sizeof...(Passed), "wrong number of message arguments");
+    Broadcast<Args...>(channel.name, static_cast<Args>(std::forward<Passed>(args))...);
+  }
+
+  std::size_t ListenerCount(std::string_view channel) const;
+  void Clear() { channels_.clear(); }
+
+ private:
+  struct Entry {
+    ListenerId id;
+    std::shared_ptr<void> handler;  // a std::function<void(Args...)>
+  };
+  using Entries = std::vector<Entry>;
+  struct ChannelState {
+    std::type_index signature{typeid(void)};
+    std::shared_ptr<const Entries> entries;  // replaced, never edited in place
+  };
+
+  template <class... Args>
+  static std::type_index SignatureOf() {
+    return typeid(void(Args...));
+  }
+  template <class... Args>
+  static std::string SignatureName() {
+    return bus_detail::Demangle(typeid(void(Args...)).name());
+  }
+
+  ChannelState* Find(std::string_view channel);
+  [[noreturn]] static void Mismatch(const char* action, std::string_view channel,
+                                    const ChannelState& state, const std::string& other);
+
+  std::unordered_map<std::string, ChannelState> channels_;
+  ListenerId nextId_ = 1;
+};
+
+template <class... Args>
+ListenerId Bus::AddListener(std::string_view channel, std::type_identity_t<std::function<void(Args...)>> handler) {
+  auto [it, fresh] = channels_.try_emplace(std::string(channel));
+  ChannelState& state = it->second;
+  if (fresh || !state.entries || state.entries->empty()) {
+    state.signature = SignatureOf<Args...>();
+  } else if (state.signature != SignatureOf<Args...>()) {
+    Mismatch("add", channel, state, SignatureName<Args...>());
+  }
+  auto next = state.entries ? std::make_shared<Entries>(*state.entries) : std::make_shared<Entries>();
+  const ListenerId id = nextId_++;
+  next->push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(handler))});
+  state.entries = std::move(next);
+  return id;
+}
+
+template <class... Args>
+void Bus::RemoveListener(std::string_view channel, ListenerId id) {
+  ChannelState* state = Find(channel);
+  if (!state || !state->entries || state->entries->empty()) return;
+  if (state->signature != SignatureOf<Args...>()) {
+    Mismatch("remove", channel, *state, SignatureName<Args...>());
+  }
+  auto next = std::make_shared<Entries>();
+  next->reserve(state->entries->size());
+  for (const Entry& e : *state->entries) {
+    if (e.id != id) next->push_back(e);
+  }
+  state->entries = std::move(next);
+}
+
+template <class... Args>
+void Bus::Broadcast(std::string_view channel, Args... args) {
+  ChannelState* state = Find(channel);
+  if (!state || !state->entries || state->entries->empty()) return;
+  if (state->signature != SignatureOf<Args...>()) {
+    Mismatch("broadcast", channel, *state, SignatureName<Args...>());
+  }
+  const std::shared_ptr<const Entries> snapshot = state->entries;
+  for (const Entry& e : *snapshot) {
+    (*static_cast<std::function<void(Args...)>*>(e.handler.get()))(args...);
+  }
+}
+
+// Listeners a component holds while it is active: added one by one, removed all
+// together (views call Clear when they become inactive).
+class Subscriptions {
+ public:
+  explicit Subscriptions(Bus& bus) : bus_(&bus) {}
+  Subscriptions(const Subscriptions&) = delete;
+  Subscriptions& operator=(const Subscriptions&) = delete;
+  ~Subscriptions() { Clear(); }
+
+  template <class... Args, class F>
+  void Add(Channel<Args...> channel, F&& handler) {
+    const ListenerId id = bus_->AddListener(channel, std::forward<F>(handler));
+    Bus* bus = bus_;
+    removers_.push_back([bus, channel, id] { bus->RemoveListener(channel, id); });
+  }
+  void Clear() {
+    auto removers = std::move(removers_);
+    removers_.clear();
+    for (auto& r : removers) r();
+  }
+  bool Empty() const { return removers_.empty(); }
+
+ private:
+  Bus* bus_;
+  std::vector<std::function<void()>> removers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// Device and application services: where the game keeps its data, who the
+// device is, which language it speaks, and the few things the game asks of
+// the desktop (open a link, quit).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class IDevice {
+ public:
+  virtual ~IDevice() = default;
+  // The folder the game's files live in; created on first use.
+  virtual std::filesystem::path PersistentDataPath() = 0;
+  // A stable identifier of this device, never the raw machine identifier.
+  // Empty when the device has none.
+  virtual std::string DeviceUniqueIdentifier() = 0;
+  // The locale name the user runs with ("ru_RU.UTF-8", "en_GB", ...).
+  virtual std::string SystemLocale() = 0;
+  virtual void OpenURL(const std::string& url) = 0;
+  virtual void Quit() = 0;
+  virtual bool QuitRequested() const = 0;
+};
+
+// The Linux desktop: XDG data home, an identifier derived from the machine id,
+// the locale from the environment, xdg-open for links.
+class DesktopDevice : public IDevice {
+ public:
+  std::filesystem::path PersistentDataPath() override;
+  std::string DeviceUniqueIdentifier() override;
+  std::string SystemLocale() override;
+  void OpenURL(const std::string& url) override;
+  void Quit() override { quit_ = true; }
+  bool QuitRequested() const override { return quit_; }
+
+  // Exposed for tests: the same derivations over given inputs.
+  static std::filesystem::path DataPathFrom(const char* xdgDataHome, const char* home);
+  static std::string IdentifierFromMachineId(const std::string& machineId);
+  static std::string LocaleFrom(const char* lcAll, const char* lcMessages, const char* lang);
+
+ private:
+  bool quit_ = false;
+};
+
+// A device for tests: a given folder, identifier and locale; links and quit
+// are recorded.
+class FakeDevice : public IDevice {
+ public:
+  std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "orvanta-test";
+  std::string identifier = "00000000-1111-2222-3333-444444444444";
+  std::string locale = "en_US.UTF-8";
+  std::vector<std::string> openedUrls;
+  bool quit = false;
+
+  std::filesystem::path PersistentDataPath() override { return dataPath; }
+  std::string DeviceUniqueIdentifier() override { return identifier; }
+  std::string SystemLocale() override { return locale; }
+  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+  void Quit() override { quit = true; }
+  bool QuitRequested() const override { return quit; }
+};
+
+}  // namespace engine

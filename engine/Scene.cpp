@@ -1,0 +1,297 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace engine {
+
+// ---- Transform ----
+
+// 2D affine map in the plane plus a scaled, shifted depth.
+struct Transform::Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // [a c tx; b d ty]
+  float sz = 1, tz = 0;
+
+  static Affine Of(const Transform& t) {
+    const float r = t.localRotation * std::numbers::pi_v<float> / 180.0f;
+    const float cs = std::cos(r), sn = std::sin(r);
+    Affine m;
+    m.a = cs * t.localScale.x;
+    m.b = sn * t.localScale.x;
+    m.c = -sn * t.localScale.y;
+    m.d = cs * t.localScale.y;
+    m.tx = t.localPosition.x;
+    m.ty = t.localPosition.y;
+    m.sz = t.localScale.z;
+    m.tz = t.localPosition.z;
+    return m;
+  }
+  Affine operator*(const Affine& o) const {
+    Affine m;
+    m.a = a * o.a + c * o.b;
+    m.b = b * o.a + d * o.b;
+    m.c = a * o.c + c * o.d;
+    m.d = b * o.c + d * o.d;
+    m.tx = a * o.tx + c * o.ty + tx;
+    m.ty = b * o.tx + d * o.ty + ty;
+    m.sz = sz * o.sz;
+    m.tz = sz * o.tz + tz;
+    return m;
+  }
+  Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
+  Vec3 ApplyInverse(Vec3 p) const {
+    const float det = a * d - b * c;
+    const float x = p.x - tx, y = p.y - ty;
+    if (det == 0 || sz == 0) return {0, 0, 0};
+    return {(d * x - c * y) / det, (-b * x + a * y) / det, (p.z - tz) / sz};
+  }
+};
+
+Transform* Transform::parent() const {
+  return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
+}
+
+Transform::Affine Transform::ParentChain() const {
+  Transform* p = parent();
+  return p ? p->WorldMatrix() : Affine{};
+}
+
+Transform::Affine Transform::WorldMatrix() const { return ParentChain() * Affine::Of(*this); }
+
+Vec3 Transform::position() const { return ParentChain().Apply(localPosition); }
+
+void Transform::SetPosition(Vec3 world) { localPosition = ParentChain().ApplyInverse(world); }
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldMatrix().ApplyInverse(world); }
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale;
+  for (Transform* p = parent(); p; p = p->parent()) {
+    s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+  }
+  return s;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+// ---- Component ----
+
+Component::~Component() {
+  if (gameObject_) gameObject_->scene().scheduler().StopAll(this);
+}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  RefreshLive();
+}
+
+void Component::RefreshLive() {
+  const bool live = enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+  if (live == live_) return;
+  live_ = live;
+  gameObject_->scene().OnLiveChanged(*this);
+  if (live) {
+    OnEnable();
+  } else {
+    OnDisable();
+  }
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+  if (!gameObject_->activeInHierarchy()) {
+    throw std::logic_error("a routine cannot start on the inactive object '" + gameObject_->name + "'");
+  }
+  return gameObject_->scene().scheduler().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { gameObject_->scene().scheduler().Stop(id); }
+
+void Component::StopAllRoutines() { gameObject_->scene().scheduler().StopAll(this); }
+
+// ---- GameObject ----
+
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
+
+GameObject::~GameObject() {
+  // Children first, then own components in reverse order of addition.
+  children_.clear();
+  while (!components_.empty()) {
+    components_.back()->destroyed_ = true;
+    scene_->Forget(*components_.back());
+    components_.pop_back();
+  }
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (!o->activeSelf_ || o->destroyed_) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  PropagateActivity();
+}
+
+void GameObject::PropagateActivity() {
+  const bool active = activeInHierarchy();
+  // Components and children may change the hierarchy from their hooks: walk
+  // snapshots and skip what left meanwhile.
+  std::vector<Component*> comps;
+  comps.reserve(components_.size());
+  for (auto& c : components_) comps.push_back(c.get());
+  for (Component* c : comps) {
+    const bool stillHere = std::any_of(components_.begin(), components_.end(),
+                                       [c](const auto& own) { return own.get() == c; });
+    if (!stillHere) continue;
+    if (!active) scene_->scheduler().StopAll(c);
+    c->RefreshLive();
+  }
+  std::vector<GameObject*> kids;
+  kids.reserve(children_.size());
+  for (auto& ch : children_) kids.push_back(ch.get());
+  for (GameObject* k : kids) {
+    if (k->parent_ != this || !k->activeSelf_) continue;
+    k->PropagateActivity();
+  }
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  c->gameObject_ = this;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  ref.RefreshLive();
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+  if (it == list.end()) throw std::logic_error("object '" + name + "' is not in its parent's list");
+  std::unique_ptr<GameObject> self = std::move(*it);
+  list.erase(it);
+  return self;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  for (GameObject* p = parent; p; p = p->parent_) {
+    if (p == this) throw std::logic_error("an object cannot become its own descendant");
+  }
+  const Vec3 worldPos = transform_.position();
+  const bool wasActive = activeInHierarchy();
+  std::unique_ptr<GameObject> self = DetachFromParent();
+  parent_ = parent;
+  (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+  if (worldPositionStays) transform_.SetPosition(worldPos);
+  if (wasActive != activeInHierarchy()) PropagateActivity();
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+  for (const auto& c : children_) {
+    if (c->name == childName) return c.get();
+  }
+  return nullptr;
+}
+
+// ---- Scene ----
+
+Scene::~Scene() {
+  graveyard_.clear();
+  while (!roots_.empty()) roots_.pop_back();
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+  std::unique_ptr<GameObject> obj(new GameObject(*this, std::move(name)));
+  GameObject& ref = *obj;
+  ref.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(obj));
+  return ref;
+}
+
+GameObject& Scene::Instantiate(const Template& tpl, std::string name, GameObject* parent) {
+  GameObject& obj = CreateObject(std::move(name), parent);
+  if (tpl) tpl(obj);
+  return obj;
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  const bool wasActive = object.activeInHierarchy();
+  object.destroyed_ = true;
+  if (wasActive) object.PropagateActivity();
+  for (auto& c : object.components_) {
+    scheduler_->StopAll(c.get());
+  }
+  graveyard_.push_back(object.DetachFromParent());
+}
+
+void Scene::FlushDestroyed() {
+  while (!graveyard_.empty()) {
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
+    for (auto& obj : dead) {
+      for (auto& c : obj->components_) c->OnDestroy();
+    }
+    dead.clear();
+  }
+}
+
+void Scene::OnLiveChanged(Component& c) {
+  if (c.wantsUpdate_) {
+    if (c.live_) {
+      ++liveUpdaters_;
+      if (std::find(updaters_.begin(), updaters_.end(), &c) == updaters_.end()) updaters_.push_back(&c);
+    } else {
+      --liveUpdaters_;
+    }
+  }
+  if (c.live_ && !c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    pendingStarts_.push_back(&c);
+  }
+}
+
+void Scene::Forget(Component& c) {
+  if (c.live_) {
+    c.live_ = false;
+    if (c.wantsUpdate_) --liveUpdaters_;
+  }
+  std::replace(updaters_.begin(), updaters_.end(), &c, static_cast<Component*>(nullptr));
+  std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void Scene::RunStarts() {
+  while (!pendingStarts_.empty()) {
+    auto batch = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (Component* c : batch) {
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_) continue;
+      if (!c->live_) continue;  // queued again when it goes live
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void Scene::RunUpdates(float dt) {
+  for (std::size_t i = 0; i < updaters_.size(); ++i) {
+    Component* c = updaters_[i];
+    if (c && c->live_ && c->started_) c->Update(dt);
+  }
+  std::erase_if(updaters_, [](Component* c) { return c == nullptr || !c->live_; });
+}
+
+}  // namespace engine

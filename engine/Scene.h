@@ -1,0 +1,290 @@
+// The scene model: game objects with components, activation, a transform
+// hierarchy, templates and component lookup.
+//
+// A component is live while it is enabled and its object is active in the
+// hierarchy. It hears OnEnable and OnDisable when that changes, Start once
+// before its first frame as a live component, and Update every frame while
+// live if it asked for updates. Routines a component starts stop when its
+// object goes inactive and when it is destroyed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+class Transform {
+ public:
+  Vec3 localPosition{};
+  Vec3 localScale{1, 1, 1};
+  float localRotation = 0;  // degrees about z
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform* parent() const;
+
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  // A point in this transform's local space expressed in world space, and back.
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 lossyScale() const;
+
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+
+ private:
+  friend class GameObject;
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  struct Affine;
+  Affine ParentChain() const;
+  Affine WorldMatrix() const;
+
+  GameObject* owner_;
+};
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return live_; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+ protected:
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update(float /*dt*/) {}
+  virtual void OnDestroy() {}
+
+  // Called in a constructor: this component takes part in the per-frame update.
+  void WantsUpdate() { wantsUpdate_ = true; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void RefreshLive();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool live_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool wantsUpdate_ = false;
+  bool destroyed_ = false;
+};
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  std::string name;
+  int layer = 0;
+
+  Scene& scene() const { return *scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  GameObject* parent() const { return parent_; }
+  std::size_t ChildCount() const { return children_.size(); }
+  GameObject& Child(std::size_t i) const { return *children_[i]; }
+  // Moves this object under `parent` (null: a root). With worldPositionStays
+  // the world position is kept, otherwise the local values are.
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+  template <class T, class... A>
+  T& AddComponent(A&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent() const;
+  // Depth first, this object first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  GameObject* FindChild(std::string_view childName) const;
+
+  // Kept across screen changes; screens never clear these.
+  bool keepAlive = false;
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  GameObject(Scene& scene, std::string name);
+  void AttachComponent(std::unique_ptr<Component> c);
+  void PropagateActivity();
+  std::unique_ptr<GameObject> DetachFromParent();
+  // Calls f on each T depth first; f returns false to stop the walk.
+  template <class T, class F>
+  bool VisitChildren(bool includeInactive, F&& f) const;
+
+  Scene* scene_;
+  Transform transform_{*this};
+  bool activeSelf_ = true;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool destroyed_ = false;
+};
+
+// A template fills a fresh object with its components and children.
+using Template = std::function<void(GameObject&)>;
+
+class Scene {
+ public:
+  explicit Scene(Scheduler& scheduler) : scheduler_(&scheduler) {}
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  Scheduler& scheduler() const { return *scheduler_; }
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& tpl, std::string name, GameObject* parent = nullptr);
+  // Deactivates the object at once and frees it at the end of the frame.
+  void Destroy(GameObject& object);
+  void FlushDestroyed();
+
+  std::size_t RootCount() const { return roots_.size(); }
+  GameObject& Root(std::size_t i) const { return *roots_[i]; }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+
+  // Frame parts, driven by the engine's frame.
+  void RunStarts();
+  void RunUpdates(float dt);
+  bool HasLiveUpdaters() const { return liveUpdaters_ > 0; }
+  bool HasPendingStarts() const { return !pendingStarts_.empty(); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void OnLiveChanged(Component& c);
+  void Forget(Component& c);
+
+  Scheduler* scheduler_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> pendingStarts_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  int liveUpdaters_ = 0;
+};
+
+// ---- templates ----
+
+template <class T, class... A>
+T& GameObject::AddComponent(A&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto c = std::make_unique<T>(std::forward<A>(args)...);
+  T& ref = *c;
+  AttachComponent(std::move(c));
+  return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (auto* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T, class F>
+bool GameObject::VisitChildren(bool includeInactive, F&& f) const {
+  if (!includeInactive && !activeInHierarchy()) return true;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      if (!f(t)) return false;
+    }
+  }
+  for (const auto& child : children_) {
+    if (!includeInactive && !child->activeSelf_) continue;
+    if (!child->VisitChildren<T>(includeInactive, f)) return false;
+  }
+  return true;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  T* found = nullptr;
+  VisitChildren<T>(includeInactive, [&](T* t) {
+    found = t;
+    return false;
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  VisitChildren<T>(includeInactive, [&](T* t) {
+    out.push_back(t);
+    return true;
+  });
+  return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+  for (const auto& r : roots_) {
+    if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+Micros ToMicros(float seconds) {
+  if (!(seconds > 0)) return 0;
+  return static_cast<Micros>(std::llround(static_cast<double>(seconds) * 1e6));
+}
+
+void Routine::WaitAwaiter::await_suspend(Handle h) noexcept { h.promise().task->requestedWait = wait; }
+
+void Routine::ChildAwaiter::await_suspend(Handle h) noexcept { h.promise().task->requestedChild = child; }
+
+Scheduler::~Scheduler() {
+  for (auto& t : tasks_) DestroyFrames(*t);
+}
+
+void Scheduler::SetFrameRate(int fps) {
+  if (fps <= 0) throw std::invalid_argument("frame rate must be positive");
+  fps_ = fps;
+}
+
+RoutineId Scheduler::Start(Component* owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return 0;
+  auto task = std::make_unique<RoutineTask>();
+  task->id = nextId_++;
+  task->owner = owner;
+  task->stack.push_back(h);
+  RoutineTask& ref = *task;
+  tasks_.push_back(std::move(task));
+  Step(ref);
+  const RoutineId id = ref.id;
+  const bool alive = !ref.dead;
+  if (!resuming_) Compact();
+  return alive ? id : 0;
+}
+
+void Scheduler::Stop(RoutineId id) {
+  for (auto& t : tasks_) {
+    if (t->id == id && !t->dead) {
+      t->dead = true;
+      if (!t->running) DestroyFrames(*t);
+    }
+  }
+}
+
+void Scheduler::StopAll(const Component* owner) {
+  for (auto& t : tasks_) {
+    if (t->owner == owner && !t->dead) {
+      t->dead = true;
+      if (!t->running) DestroyFrames(*t);
+    }
+  }
+}
+
+bool Scheduler::IsRunning(RoutineId id) const {
+  return std::any_of(tasks_.begin(), tasks_.end(), [id](const auto& t) { return t->id == id && !t->dead; });
+}
+
+std::size_t Scheduler::RunningCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->dead; }));
+}
+
+void Scheduler::BeginFrame(Micros dt) {
+  now_ += dt;
+  delta_ = static_cast<float>(dt) / 1e6f;
+  ++frame_;
+}
+
+void Scheduler::ResumeDue() {
+  resuming_ = true;
+  // Routines started during this pass already ran their first step and wait
+  // for a later frame, so walking by index over the growing list is safe.
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    RoutineTask& t = *tasks_[i];
+    if (t.dead || t.wakeFrame > frame_ || t.wakeAt > now_) continue;
+    try {
+      Step(t);
+    } catch (...) {
+      resuming_ = false;
+      Compact();
+      throw;
+    }
+  }
+  resuming_ = false;
+  Compact();
+}
+
+std::optional<Micros> Scheduler::NextWake() const {
+  std::optional<Micros> best;
+  for (const auto& t : tasks_) {
+    if (t->dead) continue;
+    if (!best || t->wakeAt < *best) best = t->wakeAt;
+  }
+  return best;
+}
+
+void Scheduler::Step(RoutineTask& task) {
+  task.running = true;
+  while (!task.dead && !task.stack.empty()) {
+    Routine::Handle h = task.stack.back();
+    h.promise().task = &task;
+    task.requestedWait.reset();
+    task.requestedChild = {};
+    h.resume();
+    if (h.promise().error) {
+      std::exception_ptr error = h.promise().error;
+      task.dead = true;
+      task.running = false;
+      DestroyFrames(task);
+      std::rethrow_exception(error);
+    }
+    if (task.dead) break;
+    if (h.done()) {
+      h.destroy();
+      task.stack.pop_back();
+      continue;  // the parent goes on in the same step
+    }
+    if (task.requestedChild) {
+      task.stack.push_back(task.requestedChild);
+      continue;  // a nested routine runs its first step at once
+    }
+    const Wait w = task.requestedWait.value_or(Wait{0});
+    task.wakeFrame = frame_ + 1;
+    task.wakeAt = now_ + ToMicros(w.seconds);
+    break;
+  }
+  task.running = false;
+  if (task.stack.empty()) task.dead = true;
+  if (task.dead) DestroyFrames(task);
+}
+
+void Scheduler::DestroyFrames(RoutineTask& task) {
+  while (!task.stack.empty()) {
+    task.stack.back().destroy();
+    task.stack.pop_back();
+  }
+}
+
+void Scheduler::Compact() {
+  std::erase_if(tasks_, [](const auto& t) { return t->dead && !t->running; });
+}
+
+}  // namespace engine

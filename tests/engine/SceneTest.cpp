@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+class Hooks : public engine::Component {
+ public:
+  explicit Hooks(std::string tag, bool updates = false) : tag_(std::move(tag)) {
+    if (updates) WantsUpdate();
+  }
+  int updates = 0;
+
+ protected:
+  void OnEnable() override { g_log->push_back(tag_ + ":enable"); }
+  void OnDisable() override { g_log->push_back(tag_ + ":disable"); }
+  void Start() override { g_log->push_back(tag_ + ":start"); }
+  void Update(float) override { ++updates; }
+
+ private:
+  std::string tag_;
+};
+
+class Marker : public engine::Component {
+ public:
+  explicit Marker(int v) : value(v) {}
+  int value;
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  SceneTest() { g_log = &log; }
+  ~SceneTest() override { g_log = nullptr; }
+  std::vector<std::string> log;
+  engine::Engine engine;
+  engine::Scene& scene = engine.scene();
+};
+
+TEST_F(SceneTest, EnableAndDisableFollowTheEffectiveActivity) {
+  auto& parent = scene.CreateObject("parent");
+  auto& child = scene.CreateObject("child", &parent);
+  child.AddComponent<Hooks>("c");
+  EXPECT_EQ(log, (std::vector<std::string>{"c:enable"}));
+
+  parent.SetActive(false);  // child goes inactive in the hierarchy
+  child.SetActive(false);   // no change of effective activity: no hook
+  parent.SetActive(true);   // still inactive itself
+  child.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:enable", "c:disable", "c:enable"}));
+  EXPECT_TRUE(child.activeInHierarchy());
+}
+
+TEST_F(SceneTest, StartRunsOnceBeforeTheFirstUpdateOfALiveComponent) {
+  auto& obj = scene.CreateObject("o");
+  obj.SetActive(false);
+  auto& h = obj.AddComponent<Hooks>("h", true);
+  engine.RunFrame(0.016f);
+  EXPECT_TRUE(log.empty());
+  obj.SetActive(true);
+  engine.RunFrame(0.016f);
+  engine.RunFrame(0.016f);
+  EXPECT_EQ(log, (std::vector<std::string>{"h:enable", "h:start"}));
+  EXPECT_EQ(h.updates, 2);
+  h.SetEnabled(false);
+  engine.RunFrame(0.016f);
+  EXPECT_EQ(h.updates, 2);
+}
+
+TEST_F(SceneTest, AdvanceStepsFramesWhileSomethingUpdates) {
+  auto& h = scene.CreateObject("o").AddComponent<Hooks>("h", true);
+  engine.Advance(1.0f);
+  EXPECT_GE(h.updates, 59);
+  EXPECT_LE(h.updates, 61);
+}
+
+TEST_F(SceneTest, WorldPositionsComposeThroughTheHierarchy) {
+  auto& parent = scene.CreateObject("p");
+  parent.transform().localPosition = {10, 20, 1};
+  parent.transform().localScale = {2, 2, 1};
+  auto& child = scene.CreateObject("c", &parent);
+  child.transform().localPosition = {1, -1, 3};
+  EXPECT_EQ(child.transform().position(), (engine::Vec3{12, 18, 4}));
+  const engine::Vec3 local = parent.transform().InverseTransformPoint({14, 24, 1});
+  EXPECT_FLOAT_EQ(local.x, 2);
+  EXPECT_FLOAT_EQ(local.y, 2);
+}
+
+TEST_F(SceneTest, ReparentingKeepsOrResetsTheWorldPosition) {
+  auto& a = scene.CreateObject("a");
+  a.transform().localPosition = {5, 5, 0};
+  auto& b = scene.CreateObject("b");
+  b.transform().localPosition = {1, 2, 0};
+
+  b.SetParent(&a, true);
+  EXPECT_EQ(b.transform().position(), (engine::Vec3{1, 2, 0}));
+  EXPECT_EQ(b.transform().localPosition, (engine::Vec3{-4, -3, 0}));
+
+  b.SetParent(nullptr, true);
+  b.SetParent(&a, false);
+  EXPECT_EQ(b.transform().localPosition, (engine::Vec3{1, 2, 0}));
+  EXPECT_EQ(b.transform().position(), (engine::Vec3{6, 7, 0}));
+  EXPECT_THROW(a.SetParent(&b), std::logic_error);
+}
+
+TEST_F(SceneTest, ReparentingUnderAnInactiveObjectDisables) {
+  auto& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  auto& obj = scene.CreateObject("o");
+  obj.AddComponent<Hooks>("h");
+  obj.SetParent(&hidden);
+  obj.SetParent(nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"h:enable", "h:disable", "h:enable"}));
+}
+
+TEST_F(SceneTest, ComponentLookupInChildrenIsDepthFirstSelfFirst) {
+  auto& root = scene.CreateObject("root");
+  auto& a = scene.CreateObject("a", &root);
+  auto& a1 = scene.CreateObject("a1", &a);
+  auto& b = scene.CreateObject("b", &root);
+  a1.AddComponent<Marker>(2);
+  b.AddComponent<Marker>(3);
+  a.AddComponent<Marker>(1);
+  root.AddComponent<Marker>(0);
+
+  std::vector<int> order;
+  for (auto* m : root.GetComponentsInChildren<Marker>()) order.push_back(m->value);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+
+  a.SetActive(false);
+  order.clear();
+  for (auto* m : root.GetComponentsInChildren<Marker>()) order.push_back(m->value);
+  EXPECT_EQ(order, (std::vector<int>{0, 3}));
+  order.clear();
+  for (auto* m : root.GetComponentsInChildren<Marker>(true)) order.push_back(m->value);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+
+  EXPECT_EQ(a1.GetComponentInParent<Marker>()->value, 2);
+  EXPECT_EQ(b.GetComponentInChildren<Marker>()->value, 3);
+  EXPECT_EQ(a.GetComponentInChildren<Marker>(), nullptr);
+  EXPECT_EQ(a.GetComponentInChildren<Marker>(true)->value, 1);
+}
+
+TEST_F(SceneTest, TemplatesBuildFreshObjects) {
+  const engine::Template tpl = [](engine::GameObject& o) {
+    o.AddComponent<Marker>(7);
+    o.layer = 3;
+  };
+  auto& one = scene.Instantiate(tpl, "one");
+  auto& two = scene.Instantiate(tpl, "two");
+  EXPECT_NE(one.GetComponent<Marker>(), two.GetComponent<Marker>());
+  EXPECT_EQ(two.GetComponent<Marker>()->value, 7);
+  EXPECT_EQ(two.layer, 3);
+}
+
+TEST_F(SceneTest, DestroyDisablesAtOnceAndFreesAtTheEndOfTheFrame) {
+  auto& obj = scene.CreateObject("o");
+  obj.AddComponent<Hooks>("h");
+  const auto roots = scene.RootCount();
+  scene.Destroy(obj);
+  EXPECT_EQ(log.back(), "h:disable");
+  EXPECT_EQ(scene.RootCount(), roots - 1);
+  engine.RunFrame(0.01f);
+}
+
+}  // namespace
