@@ -6,8 +6,6 @@ enum class LocalStrings : int {
 #define TEXT(key, eng, rus) key,
 #define TEXT_AT(key, value, eng, rus) key = value,
 #include "text/Strings.def"
-#undef TEXT
-#undef TEXT_AT
   None  // no text; no document holds it
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "text/ILangDoc.h"
+
+// The Russian texts.
+class LangRus : public ILangDoc {
+ public:
+  LangRus();
+};
