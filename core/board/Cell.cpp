@@ -1,0 +1,84 @@
+#include "core/board/Cell.h"
+
+#include "core/board/CellView.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/MapManager.h"
+#include "core/flow/SurfaceManager.h"
+#include "core/flow/Sounds.h"
+#include "core/messages/MessageKinds.h"
+#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitOwnerCommands.h"
+#include "engine/Engine.h"
+
+void CellSurf::Setup(SurfaceKinds s) {
+  surface = s;
+  imageNum = SurfaceManager::Instance()->assets->GetRandSurfNum(s);
+}
+
+void CellOilDerrick::ProcessTurn() {
+  if (isCaptured || !owner) return;
+  --stepsTillCapture;
+  if (stepsTillCapture <= 0) {
+    GameSounds::Play(Sounds::OilCaptured);
+    Capture();
+  }
+}
+
+void CellOilDerrick::Capture() {
+  isCaptured = true;
+  engine::bus().Broadcast(MessageKinds::ON_OIL_CAPTURE);
+  GameManager::Instance()->winLoseProcessor->Check();
+}
+
+void CellTown::Downgrade(int count) {
+  level -= count;
+  if (level < 0) place->town.reset();  // frees this object: nothing may follow
+}
+
+void CellTown::ProcessTurn() {
+  if (isCaptured || !owner) return;
+  --stepsTillCapture;
+  if (stepsTillCapture <= 0) UnitTownCaptureCommands::CompleteCapture(*place->cell);
+}
+
+void CellTown::Capture() { UnitTownCaptureCommands::CompleteCapture(*place->cell); }
+
+void CellAnomaly::Downgrade() {
+  if (level > 0) {
+    stepsTillCapture = Settings::stepsTillAnomalyCaptureMax;
+    --level;
+  } else {
+    place->anomaly.reset();  // frees this object: nothing may follow
+  }
+}
+
+void CellAnomaly::ProcessTurn() {
+  if (!owner) return;
+  --stepsTillCapture;
+  if (stepsTillCapture <= 0) UnitAnomalyCaptureCommands::CompleteCapture(*place->cell);
+}
+
+void CellAnomaly::Capture() { UnitAnomalyCaptureCommands::CompleteCapture(*place->cell); }
+
+Player* CellPlace::UnitOwner() const { return unit ? UnitOwnerCommands::GetOwner(*unit) : nullptr; }
+
+void CellPlace::CreateDerrick() {
+  cell->surf.Setup(SurfaceKinds::Oil);
+  oilDerrick = std::make_unique<CellOilDerrick>();
+}
+
+void CellPlace::CreateTown() {
+  town = std::make_unique<CellTown>();
+  town->place = this;
+}
+
+void CellPlace::CreateAnomaly() {
+  anomaly = std::make_unique<CellAnomaly>();
+  anomaly->place = this;
+}
+
+ICellView* Cell::View() const {
+  MapManager* map = MapManager::Instance();
+  if (!map || !map->gridView) return nullptr;
+  return map->gridView->GetCellView(coords.x, coords.y);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "core/board/CellView.h"
+#include "core/board/MapGrid.h"
+#include "engine/Manager.h"
+
+class MapManager : public engine::Manager<MapManager> {
+ public:
+  std::unique_ptr<MapGrid> grid;
+  IMapGridView* gridView = nullptr;  // set by the scene
+
+  void Initialize() override;
+  void OnStartNewGame() {
+    if (gridView) gridView->UpdateView();
+  }
+};

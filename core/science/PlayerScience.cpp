@@ -1,0 +1,29 @@
+#include "core/science/PlayerScience.h"
+
+#include <algorithm>
+
+#include "core/messages/MessageKinds.h"
+#include "core/units/RaceDictionary.h"
+#include "engine/Engine.h"
+
+void PlayerScienceCollection::OnStartNewGame(const sRace& race, GameModes gameMode) {
+  sciences.clear();
+  if (gameMode == GameModes::Science) sciences.push_back(race.startScience);
+}
+
+bool PlayerScienceCollection::Contains(ScienceKinds s) const {
+  return std::find(sciences.begin(), sciences.end(), s) != sciences.end();
+}
+
+PlayerScienceCounter::PlayerScienceCounter(Player& p) : player(&p), subscriptions_(engine::bus()) {
+  subscriptions_.Add(MessageKinds::ON_ANOMALY_DOWN, [this](Cell* cell) { OnAnomalyDown(*cell); });
+}
+
+void PlayerScienceCounter::AddPoints(int points) {
+  curPoints += points;
+  engine::bus().Broadcast(MessageKinds::ON_SCIENCE_COUNTER_UP, player);
+}
+
+void PlayerScienceCounter::OnAnomalyDown(Cell& /*cell*/) {
+  // The points an anomaly level gives come with the science rules.
+}

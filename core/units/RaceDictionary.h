@@ -1,0 +1,31 @@
+// The seven races.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/science/ScienceKinds.h"
+#include "core/units/UnitEnums.h"
+#include "text/LocalStrings.h"
+
+struct sRace {
+  RaceKinds kind;
+  LocalStrings name;
+  LocalStrings descr;
+  int unitPrice;  // base term of the new-unit energy threshold
+  RacePerks perk;
+  int minRank;  // the career rank that presents this race
+  ScienceKinds startScience;
+
+  std::string Name() const;
+  std::string Descr() const;
+};
+
+class RaceDictionary {
+ public:
+  RaceDictionary();
+  const sRace& GetSRace(RaceKinds kind) const;
+  RacePerks GetPerk(RaceKinds kind) const { return GetSRace(kind).perk; }
+
+  std::map<RaceKinds, sRace> dict;
+};

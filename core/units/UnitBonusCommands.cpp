@@ -1,0 +1,60 @@
+#include "core/units/UnitBonusCommands.h"
+
+#include "core/board/GridGeometry.h"
+#include "core/players/Player.h"
+#include "core/science/ScienceRules.h"
+#include "core/units/Unit.h"
+#include "core/units/UnitOwnerCommands.h"
+
+namespace UnitBonusCommands {
+
+int GetUnitTerrBonus(const Unit& unit) {
+  return unit.props.Perk() == RacePerks::WaterRace ? GetUnitTerrBonusWaterRace(unit) : GetUnitTerrBonusUsualRace(unit);
+}
+
+int GetUnitTerrBonusUsualRace(const Unit& unit) {
+  const Cell* cell = unit.place.cell;
+  if (!cell) return 0;
+  switch (cell->surf.surface) {
+    case SurfaceKinds::Water:
+      if (HasScienceInScienceMode(*UnitOwnerCommands::GetOwner(unit), ScienceKinds::Ships)) return 0;
+      return unit.power.power > 1 ? -1 : 0;
+    case SurfaceKinds::Mountains:
+      return HasScienceInScienceMode(*UnitOwnerCommands::GetOwner(unit), ScienceKinds::AncientPower) ? 3 : 1;
+    default:
+      return 0;
+  }
+}
+
+int GetUnitTerrBonusWaterRace(const Unit& unit) {
+  const Cell* cell = unit.place.cell;
+  if (!cell) return 0;
+  if (cell->surf.surface == SurfaceKinds::Water) return 1;
+  return IsWaterNear(*cell) ? 0 : -1;
+}
+
+bool IsWaterNear(const Cell& cell) {
+  // Read on every power query of a water race: no list is built.
+  const MapGrid& grid = GridGeometry::Grid();
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      const Cell* c = grid.GetCell(cell.x() + dx, cell.y() + dy);
+      if (c && c->surf.surface == SurfaceKinds::Water) return true;
+    }
+  }
+  return false;
+}
+
+bool IsWater(const Cell& cell) { return cell.surf.surface == SurfaceKinds::Water; }
+
+int GetUnitScienceBonus(const Unit& unit) {
+  if (unit.props.Type() != UnitType::Melee) return 0;
+  return UnitOwnerCommands::GetOwner(unit)->scienceCollection.Contains(ScienceKinds::LaserWeapon) ? 1 : 0;
+}
+
+void UpdateUnitTerBonus(Unit& unit) {
+  if (unit.power.Power() <= 0) unit.power.power = 1;
+}
+
+}  // namespace UnitBonusCommands

@@ -1,0 +1,32 @@
+// The elementary unit actions (hurt, cure, recharge, destroy), the tests the
+// path marking asks, and the per-turn unit step.
+#pragma once
+
+class Cell;
+class Player;
+class Unit;
+
+namespace UnitCommonCommands {
+
+void Hurt(Unit& unit, int value);
+void HurtNoMessage(Unit& unit, int value, int& fact);
+void Cure(Unit& unit, int value);
+// Cures 1..value, drawn at random.
+void CureRand(Unit& unit, int value);
+void Restore(Unit& unit);
+void Recharge(Unit& unit);
+void SpendCharge(Unit& unit);
+// Off its cell (the unit keeps its own cell link), out of its side, view back
+// to the pool. No capture is reset here.
+void DestroyUnit(Unit& unit);
+Player* GetPlayer(const Unit& unit);
+
+bool HasEnemy(const Cell& c, const Unit& forUnit);
+bool HasFriend(const Cell& c, const Unit& forUnit);
+bool HasBonus(const Cell& c, const Unit& forUnit);
+bool HasMaxLevel(const Unit& unit);
+bool IsAvToMove(const Unit& u, const Cell& cell);
+bool IsAvRepairPerk(const Unit& u);
+void ProcessTurn(Player& player);
+
+}  // namespace UnitCommonCommands

@@ -1,0 +1,24 @@
+// What the rules need of a unit's view, and where views come from. The screens
+// draw them; a headless game keeps plain scene objects.
+#pragma once
+
+#include "engine/Scene.h"
+
+class Unit;
+
+class IUnitView : public engine::Component {
+ public:
+  // Binds the view to its unit (a pooled view is bound again on reuse).
+  virtual void Setup(Unit& unit) = 0;
+  virtual void UpdateView() = 0;
+};
+
+// The pool of unit views.
+class IUnitViewPool {
+ public:
+  virtual ~IUnitViewPool() = default;
+  // An inactive view, ready to be bound and activated.
+  virtual IUnitView& TakeUnitView() = 0;
+  // Hands a view back; it is deactivated and kept for reuse.
+  virtual void ReturnUnitView(IUnitView& view) = 0;
+};

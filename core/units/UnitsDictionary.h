@@ -1,0 +1,64 @@
+// The 35 unit types: seven races by five levels.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/units/UnitEnums.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "text/LocalStrings.h"
+
+struct sUnit {
+  sUnit(UnitKinds kind, RaceKinds race, UnitType unitType, LocalStrings name, LocalStrings descr, int level,
+        int attackDistance, int power, int speed, std::initializer_list<SurfaceKinds> surfaces)
+      : kind(kind),
+        race(race),
+        level(level),
+        unitType(unitType),
+        attackDistance(attackDistance),
+        power(power),
+        speed(speed),
+        avSurfaces(surfaces),
+        name(name),
+        descr(descr) {}
+
+  UnitKinds kind;
+  RaceKinds race;
+  int level;  // 0..4; 4 is the base
+  UnitType unitType;
+  int attackDistance;  // 0: cannot attack
+  int power;           // full power
+  int speed;           // steps per move; 0: cannot move
+  std::vector<SurfaceKinds> avSurfaces;
+  LocalStrings name;
+  LocalStrings descr;
+
+  bool IsAvSurf(SurfaceKinds s) const {
+    return std::find(avSurfaces.begin(), avSurfaces.end(), s) != avSurfaces.end();
+  }
+  std::string Name() const;
+  std::string Descr() const;
+};
+
+// The editor-set unit pictures (the figures are loaded by resource path).
+class UnitAssets : public engine::Component {
+ public:
+  std::vector<engine::Sprite> icons;
+};
+
+class UnitsDictionary {
+ public:
+  explicit UnitsDictionary(const UnitAssets* assets = nullptr);
+
+  const sUnit& GetSUnit(UnitKinds kind) const;
+  // The type of a race at a level; the level must be 0..4.
+  const sUnit& GetSUnit(RaceKinds race, int level) const;
+  void Add(const sUnit& unit) { dictionary.insert_or_assign(unit.kind, unit); }
+
+  const UnitAssets* a = nullptr;
+  std::map<UnitKinds, sUnit> dictionary;
+};

@@ -1,0 +1,33 @@
+// Sinks that remember what the rules played and showed.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "core/flow/Sounds.h"
+#include "core/units/UnitAnimProc.h"
+
+class RecordingSounds : public ISoundPlayer {
+ public:
+  std::vector<Sounds> played;
+  bool isSound = true;
+
+  void Play(Sounds s) override { played.push_back(s); }
+  bool IsSound() const override { return isSound; }
+  void SetSound(bool on) override { isSound = on; }
+  int Count(Sounds s) const { return static_cast<int>(std::count(played.begin(), played.end(), s)); }
+};
+
+class RecordingEffects : public IEffectPlayer {
+ public:
+  struct Shown {
+    PrefabKinds effect;
+    engine::GameObject* host;
+  };
+  std::vector<Shown> shown;
+
+  void Show(PrefabKinds effect, engine::GameObject& host) override { shown.push_back({effect, &host}); }
+  int Count(PrefabKinds k) const {
+    return static_cast<int>(std::count_if(shown.begin(), shown.end(), [k](const Shown& s) { return s.effect == k; }));
+  }
+};

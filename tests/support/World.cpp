@@ -1,0 +1,110 @@
+#include "tests/support/World.h"
+
+#include "core/board/GridGeometry.h"
+#include "core/flow/DifManager.h"
+#include "core/flow/EventsCheckManager.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameModeManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/flow/MapManager.h"
+#include "core/flow/PlayerManager.h"
+#include "core/flow/RaceManager.h"
+#include "core/flow/SurfaceManager.h"
+#include "core/flow/UnitsManager.h"
+#include "core/units/UnitPlaceCommands.h"
+#include "engine/Random.h"
+#include "tests/support/TestAIManager.h"
+#include "text/LangManager.h"
+
+namespace {
+
+std::vector<engine::Sprite> Pictures(const char* stem, int count) {
+  std::vector<engine::Sprite> out;
+  for (int i = 0; i < count; ++i) out.push_back({std::string(stem) + std::to_string(i)});
+  return out;
+}
+
+}  // namespace
+
+World::World(WorldOptions options) {
+  auto device = std::make_unique<engine::FakeDevice>();
+  device->locale = options.locale;
+  engine_ = std::make_unique<engine::Engine>(std::move(device));
+  engine::Random::ClearScript();
+  engine::Random::Seed(options.seed);
+  engine::SystemRandom::SetDefaultSeed(options.seed * 7919 + 1);
+  GameSounds::player = &sounds;
+
+  engine::Scene& scene = engine_->scene();
+
+  // What the scene would hold: the pictures, the board view, the unit
+  // helpers, then the managers block in scene order.
+  auto& content = scene.CreateObject("Content");
+  auto& surfaces = content.AddComponent<SurfaceAssets>();
+  surfaces.sGround = Pictures("ground", 4);
+  surfaces.sWater = Pictures("water", 2);
+  surfaces.sMountains = Pictures("mountains", 3);
+  surfaces.sOil = Pictures("oil", 2);
+  surfaces.sForest = Pictures("forest", 3);
+  auto& unitAssets = content.AddComponent<UnitAssets>();
+  gridView = &scene.CreateObject("Board", &content).AddComponent<PlainMapGridView>();
+  auto& parking = scene.CreateObject("Pool", &content);
+  pool_ = std::make_unique<PlainUnitViewPool>(parking);
+  unitViewPool = pool_.get();
+  auto& builder = content.AddComponent<UnitBuilder>();
+  builder.pool = pool_.get();
+  auto& destroyer = content.AddComponent<UnitsViewDestroyer>();
+  destroyer.pool = pool_.get();
+  auto& animProc = content.AddComponent<UnitAnimProc>();
+  auto& glide = scene.CreateObject("Glide", &content);
+  animProc.moving = &glide.AddComponent<UnitMovingAnim>();
+  glide.SetActive(false);
+  animProc.effects = &effects;
+  auto& winLose = content.AddComponent<WinLoseProcessor>();
+
+  auto& block = scene.CreateObject("Managers");
+  block.AddComponent<LangManager>();
+  block.AddComponent<DifManager>();
+  block.AddComponent<EventsCheckManager>();
+  block.AddComponent<GameManager>().winLoseProcessor = &winLose;
+  block.AddComponent<GameModeManager>();
+  block.AddComponent<LevelManager>();
+  block.AddComponent<SurfaceManager>().assets = &surfaces;
+  block.AddComponent<MapManager>().gridView = gridView;
+  block.AddComponent<PlayerManager>();
+  block.AddComponent<TestAIManager>();
+  block.AddComponent<RaceManager>();
+  auto& units = block.AddComponent<UnitsManager>();
+  units.assets = &unitAssets;
+  units.builder = &builder;
+  units.destroyer = &destroyer;
+  units.animProc = &animProc;
+
+  for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
+}
+
+World::~World() {
+  engine_.reset();
+  engine::IManager::ResetAllInstances();
+  GameSounds::player = nullptr;
+  engine::Random::ClearScript();
+  engine::SystemRandom::ClearDefaultSeed();
+}
+
+Player& World::human() { return *PlayerManager::Instance()->player; }
+Player& World::opponent() { return *IAIManager::Instance()->player; }
+MapGrid& World::grid() { return *MapManager::Instance()->grid; }
+Cell& World::cell(int x, int y) { return *grid().GetCell(x, y); }
+
+void World::SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode, DifKinds dif) {
+  const RaceDictionary& races = *RaceManager::Instance()->dictionary;
+  GameModeManager::Instance()->CurrentMode = mode;
+  DifManager::Instance()->Setup(dif);
+  human().OnStartNewGame(races.GetSRace(humanRace), mode);
+  opponent().OnStartNewGame(races.GetSRace(enemyRace), mode);
+  for (Cell* c : grid().cellsList) c->place.owner = c->y() < Settings::gridY / 2 ? &human() : &opponent();
+}
+
+Unit& World::Put(Player& side, int level, int x, int y) { return UnitPlaceCommands::CreateNew(side, cell(x, y), level); }
+
+void World::SetSurface(int x, int y, SurfaceKinds surface) { cell(x, y).surf.Setup(surface); }

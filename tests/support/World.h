@@ -1,0 +1,55 @@
+// A fresh headless game for one test: every manager built and initialised in
+// scene order, plain views, a simulated clock and seeded random. Destroying
+// it resets every static instance, so nothing leaks into the next test.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/board/Cell.h"
+#include "core/flow/GameEnums.h"
+#include "core/players/Player.h"
+#include "engine/Engine.h"
+#include "tests/support/PlainViews.h"
+#include "tests/support/Recorders.h"
+
+class MapGrid;
+
+struct WorldOptions {
+  std::uint64_t seed = 1;
+  std::string locale = "en_US.UTF-8";
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  engine::Engine& engine() { return *engine_; }
+  void advance(float seconds) { engine_->Advance(seconds); }
+
+  Player& human();
+  Player& opponent();
+  MapGrid& grid();
+  Cell& cell(int x, int y);
+
+  // Both sides ready for a battle of `mode` without building a board: races
+  // set, lists empty, the mode and difficulty current, territory marked.
+  void SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode = GameModes::Survival,
+                  DifKinds dif = DifKinds::Norm);
+  // A unit of `side` at `level` made and placed on (x, y) as the rules do.
+  Unit& Put(Player& side, int level, int x, int y);
+  void SetSurface(int x, int y, SurfaceKinds surface);
+
+  RecordingSounds sounds;
+  RecordingEffects effects;
+  PlainMapGridView* gridView = nullptr;
+  PlainUnitViewPool* unitViewPool = nullptr;
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<PlainUnitViewPool> pool_;
+};
