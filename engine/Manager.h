@@ -46,16 +46,26 @@ class Manager : public IManager {
 
  protected:
   void Publish() {
-    static const bool registered = (RegisterReset([] { instance_ = nullptr; }), true);
+    static const bool registered = (RegisterReset([] {
+                                      instance_ = nullptr;
+                                      published_ = nullptr;
+                                    }),
+                                    true);
     (void)registered;
     instance_ = static_cast<T*>(this);
+    published_ = this;
   }
   ~Manager() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    // By now this is no longer a T: compare as the base, never cast down.
+    if (published_ == this) {
+      instance_ = nullptr;
+      published_ = nullptr;
+    }
   }
 
  private:
   static inline T* instance_ = nullptr;
+  static inline const Manager* published_ = nullptr;
 };
 
 }  // namespace engine
