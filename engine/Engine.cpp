@@ -28,6 +28,7 @@ void Engine::RunFrame(float dt) { RunFrameMicros(ToMicros(dt)); }
 
 void Engine::RunFrameMicros(Micros dt) {
   scheduler_.BeginFrame(dt);
+  input_.Dispatch();
   scene_.RunStarts();
   scene_.RunUpdates(scheduler_.DeltaTime());
   scheduler_.ResumeDue();
@@ -40,7 +41,8 @@ void Engine::Advance(float seconds) {
     const Micros now = scheduler_.NowMicros();
     Micros step = target - now;
     const auto wake = scheduler_.NextWake();
-    const bool everyFrame = scene_.HasLiveUpdaters() || scene_.HasPendingStarts() || (wake && *wake <= now);
+    const bool everyFrame = scene_.HasLiveUpdaters() || scene_.HasPendingStarts() || input_.pointerHeld() ||
+                            (wake && *wake <= now);
     if (everyFrame) step = std::min(step, scheduler_.FrameMicros());
     if (wake && *wake > now) step = std::min(step, *wake - now);
     RunFrameMicros(std::max<Micros>(step, 0));

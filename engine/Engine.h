@@ -7,6 +7,7 @@
 
 #include "engine/Bus.h"
 #include "engine/Device.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -26,15 +27,16 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   Bus& bus() { return bus_; }
   IDevice& device() { return *device_; }
+  Input& input() { return input_; }
 
-  // One frame of the given length: starts, updates, routines, then the
-  // objects destroyed during the frame are freed.
+  // One frame of the given length: pointer events, starts, updates, routines,
+  // then the objects destroyed during the frame are freed.
   void RunFrame(float dt);
   void RunFrameMicros(Micros dt);
 
   // Simulated time: plays frames until `seconds` have passed. Frames come at
   // the frame rate while anything needs every frame (a live update, a routine
-  // waiting for the next frame, a pending start); otherwise time jumps straight
+  // waiting for the next frame, a pending start, a held pointer); otherwise time jumps straight
   // to the next routine that wakes. A routine due at time t runs in a frame at
   // exactly t.
   void Advance(float seconds);
@@ -45,6 +47,7 @@ class Engine {
   std::unique_ptr<IDevice> device_;
   Bus bus_;
   Scheduler scheduler_;
+  Input input_;
   Scene scene_{scheduler_};
   Engine* previous_ = nullptr;
 };
@@ -53,5 +56,6 @@ inline Scene& scene() { return Engine::Current().scene(); }
 inline Bus& bus() { return Engine::Current().bus(); }
 inline Scheduler& scheduler() { return Engine::Current().scheduler(); }
 inline IDevice& device() { return Engine::Current().device(); }
+inline Input& input() { return Engine::Current().input(); }
 
 }  // namespace engine

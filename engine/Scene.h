@@ -129,6 +129,8 @@ class GameObject {
   template <class T>
   T* GetComponent() const;
   template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
   T* GetComponentInParent() const;
   // Depth first, this object first.
   template <class T>
@@ -221,6 +223,15 @@ T* GameObject::GetComponent() const {
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
   }
   return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  return out;
 }
 
 template <class T>

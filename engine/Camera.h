@@ -1,0 +1,34 @@
+// An orthographic camera looking down -z at the plane: `orthographicSize` is
+// half the visible height in world units; the width follows the screen's
+// aspect. Screen points are pixels from the top-left corner.
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+struct ScreenSize {
+  int width = 1080;
+  int height = 1920;
+};
+
+class Camera : public Component {
+ public:
+  float orthographicSize = 5.0f;
+
+  // The camera drawing the scene; the last one created unless set.
+  static Camera* main;
+
+  Camera() { main = this; }
+  ~Camera() override {
+    if (main == this) main = nullptr;
+  }
+
+  Vec3 ScreenToWorldPoint(Vec2 screen, ScreenSize size) const;
+  Vec2 WorldToScreenPoint(Vec3 world, ScreenSize size) const;
+  // World units per pixel at this screen size.
+  float UnitsPerPixel(ScreenSize size) const { return 2.0f * orthographicSize / static_cast<float>(size.height); }
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/Input.h"
+
+#include "engine/Physics2D.h"
+
+namespace engine {
+
+void Input::PointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
+void Input::PointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
+void Input::PointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+
+Vec3 Input::ScreenToWorld(Vec2 s) const {
+  if (!Camera::main) return {s.x, s.y, 0};
+  Vec3 p = Camera::main->ScreenToWorldPoint(s, screen);
+  p.z = 0;
+  return p;
+}
+
+Vec2 Input::WorldToScreen(Vec3 world) const {
+  if (!Camera::main) return {world.x, world.y};
+  return Camera::main->WorldToScreenPoint(world, screen);
+}
+
+Vec3 Input::PointerWorld() const { return ScreenToWorld(position_); }
+
+GameObject* Input::ObjectUnder(Vec2 s) const {
+  const RaycastHit2D hit = Physics2D::Raycast(ScreenToWorld(s).xy());
+  return hit ? &hit.collider->gameObject() : nullptr;
+}
+
+void Input::Send(GameObject* target, void (IPointerHandler::*hook)()) {
+  if (!target) return;
+  for (IPointerHandler* h : target->GetComponents<IPointerHandler>()) (h->*hook)();
+}
+
+void Input::Dispatch() {
+  backThisFrame_ = backQueued_;
+  backQueued_ = false;
+
+  // A pressed object that went away (pooled, deactivated) hears nothing more.
+  if (pressed_ && !pressed_->activeInHierarchy()) pressed_ = nullptr;
+
+  bool releasedThisFrame = false;
+  while (!queue_.empty()) {
+    const Event e = queue_.front();
+    queue_.pop_front();
+    position_ = e.at;
+    switch (e.kind) {
+      case Kind::Down:
+        held_ = true;
+        pressed_ = ObjectUnder(e.at);
+        Send(pressed_, &IPointerHandler::OnPointerDown);
+        break;
+      case Kind::Move:
+        break;
+      case Kind::Up: {
+        held_ = false;
+        GameObject* target = pressed_;
+        pressed_ = nullptr;
+        releasedThisFrame = true;
+        Send(target, &IPointerHandler::OnPointerUp);
+        break;
+      }
+    }
+  }
+  if (!releasedThisFrame) Send(ObjectUnder(position_), &IPointerHandler::OnPointerOver);
+  if (held_ && pressed_ && pressed_->activeInHierarchy()) Send(pressed_, &IPointerHandler::OnPointerHeld);
+}
+
+}  // namespace engine

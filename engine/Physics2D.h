@@ -1,0 +1,48 @@
+// Rectangular colliders in the plane and the point ray cast against them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+// An axis-aligned box centred on its object (plus `offset`), scaled with it.
+class BoxCollider2D : public Component {
+ public:
+  Vec2 size{1, 1};
+  Vec2 offset{0, 0};
+
+  ~BoxCollider2D() override;
+
+  bool Contains(Vec2 worldPoint) const;
+  // Depth of the collider: smaller is nearer the camera.
+  float Depth() const { return transform().position().z; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+struct RaycastHit2D {
+  BoxCollider2D* collider = nullptr;
+  explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics2D {
+ public:
+  static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
+  static std::uint32_t LayerMask(int layer) { return 1u << (static_cast<unsigned>(layer) % 32u); }
+
+  // The topmost live collider under the point on the masked layers: the one
+  // nearest the camera, and of equals the one enabled last.
+  static RaycastHit2D Raycast(Vec2 point, std::uint32_t layerMask = AllLayers);
+
+ private:
+  friend class BoxCollider2D;
+  static std::vector<BoxCollider2D*>& Live();
+};
+
+}  // namespace engine

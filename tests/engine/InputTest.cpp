@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Physics2D.h"
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Probe : public engine::Component, public engine::IPointerHandler {
+ public:
+  explicit Probe(std::string tag) : tag_(std::move(tag)) {}
+  void OnPointerDown() override { g_events->push_back(tag_ + ":down"); }
+  void OnPointerOver() override { g_events->push_back(tag_ + ":over"); }
+  void OnPointerHeld() override { g_events->push_back(tag_ + ":held"); }
+  void OnPointerUp() override { g_events->push_back(tag_ + ":up"); }
+
+ private:
+  std::string tag_;
+};
+
+class InputTest : public ::testing::Test {
+ protected:
+  InputTest() {
+    g_events = &events;
+    auto& cam = engine.scene().CreateObject("camera").AddComponent<engine::Camera>();
+    cam.orthographicSize = 5;
+    engine.input().screen = {1000, 1000};  // 100 pixels per world unit
+  }
+  ~InputTest() override { g_events = nullptr; }
+
+  engine::GameObject& Box(const char* tag, engine::Vec3 at, int layer = 0) {
+    auto& o = engine.scene().CreateObject(tag);
+    o.transform().localPosition = at;
+    o.layer = layer;
+    o.AddComponent<engine::BoxCollider2D>();
+    o.AddComponent<Probe>(tag);
+    return o;
+  }
+  engine::Vec2 Screen(float x, float y) { return engine.input().WorldToScreen({x, y, 0}); }
+
+  std::vector<std::string> events;
+  engine::Engine engine;
+};
+
+TEST_F(InputTest, ScreenAndWorldPointsRoundTrip) {
+  const engine::Vec3 w = engine.input().ScreenToWorld({600, 300});
+  EXPECT_FLOAT_EQ(w.x, 1.0f);
+  EXPECT_FLOAT_EQ(w.y, 2.0f);
+  const engine::Vec2 s = Screen(1.0f, 2.0f);
+  EXPECT_FLOAT_EQ(s.x, 600);
+  EXPECT_FLOAT_EQ(s.y, 300);
+}
+
+TEST_F(InputTest, PressHoldAndReleaseReachThePressedCollider) {
+  Box("a", {0, 0, 0});
+  engine.input().PointerDown(Screen(0.1f, 0.1f));
+  engine.RunFrame(0.016f);
+  engine.input().PointerMove(Screen(3, 3));  // off the collider: still held by it
+  engine.RunFrame(0.016f);
+  engine.input().PointerUp(Screen(3, 3));
+  engine.RunFrame(0.016f);
+  EXPECT_EQ(events, (std::vector<std::string>{"a:down", "a:over", "a:held", "a:held", "a:up"}));
+}
+
+TEST_F(InputTest, TopmostColliderIsTheNearestToTheCamera) {
+  Box("cell", {0, 0, 0});
+  Box("unit", {0, 0, -1});
+  engine.input().PointerDown(Screen(0, 0));
+  engine.RunFrame(0.016f);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front(), "unit:down");
+}
+
+TEST_F(InputTest, RaycastSeesOnlyTheMaskedLayerAndLiveColliders) {
+  auto& cell = Box("cell", {2, 2, 0}, 8);
+  Box("unit", {2, 2, -1}, 0);
+  auto hit = engine::Physics2D::Raycast({2.3f, 1.7f}, engine::Physics2D::LayerMask(8));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit.collider->gameObject(), &cell);
+  EXPECT_FALSE(engine::Physics2D::Raycast({2.6f, 2.0f}, engine::Physics2D::LayerMask(8)));
+  cell.SetActive(false);
+  EXPECT_FALSE(engine::Physics2D::Raycast({2, 2}, engine::Physics2D::LayerMask(8)));
+}
+
+TEST_F(InputTest, PressOnNothingSendsNothing) {
+  Box("a", {0, 0, 0});
+  engine.input().PointerDown(Screen(4, 4));
+  engine.RunFrame(0.016f);
+  engine.input().PointerUp(Screen(4, 4));
+  engine.RunFrame(0.016f);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(InputTest, BackKeyShowsForOneFrame) {
+  engine.input().BackKey();
+  engine.RunFrame(0.016f);
+  EXPECT_TRUE(engine.input().backPressed());
+  engine.RunFrame(0.016f);
+  EXPECT_FALSE(engine.input().backPressed());
+}
+
+}  // namespace
