@@ -1,6 +1,7 @@
 #include "tests/support/World.h"
 
 #include "core/board/GridGeometry.h"
+#include "core/flow/BonusManager.h"
 #include "core/flow/DifManager.h"
 #include "core/flow/EventsCheckManager.h"
 #include "core/flow/GameManager.h"
@@ -10,6 +11,7 @@
 #include "core/flow/PlayerManager.h"
 #include "core/flow/RaceManager.h"
 #include "core/flow/SurfaceManager.h"
+#include "core/flow/TownsManager.h"
 #include "core/flow/UnitsManager.h"
 #include "core/units/UnitPlaceCommands.h"
 #include "engine/Random.h"
@@ -34,6 +36,9 @@ World::World(WorldOptions options) {
   engine::Random::Seed(options.seed);
   engine::SystemRandom::SetDefaultSeed(options.seed * 7919 + 1);
   GameSounds::player = &sounds;
+  flow.Install();
+  flowListeners_ = std::make_unique<engine::Subscriptions>(engine_->bus());
+  flow.Listen(*flowListeners_);
 
   engine::Scene& scene = engine_->scene();
 
@@ -61,6 +66,7 @@ World::World(WorldOptions options) {
   glide.SetActive(false);
   animProc.effects = &effects;
   auto& winLose = content.AddComponent<WinLoseProcessor>();
+  auto& bonusBuilder = content.AddComponent<BonusBuilder>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -79,12 +85,16 @@ World::World(WorldOptions options) {
   units.builder = &builder;
   units.destroyer = &destroyer;
   units.animProc = &animProc;
+  block.AddComponent<BonusManager>().builder = &bonusBuilder;
+  block.AddComponent<TownsManager>();
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
 }
 
 World::~World() {
+  flowListeners_.reset();
   engine_.reset();
+  FlowPorts::Reset();
   engine::IManager::ResetAllInstances();
   GameSounds::player = nullptr;
   engine::Random::ClearScript();

@@ -11,6 +11,7 @@
 #include "core/flow/GameEnums.h"
 #include "core/players/Player.h"
 #include "engine/Engine.h"
+#include "tests/support/FlowRecorders.h"
 #include "tests/support/PlainViews.h"
 #include "tests/support/Recorders.h"
 
@@ -46,10 +47,13 @@ class World {
 
   RecordingSounds sounds;
   RecordingEffects effects;
+  // Installed as every service of the flow; logs the turn loop's broadcasts.
+  RecordingFlow flow;
   PlainMapGridView* gridView = nullptr;
   PlainUnitViewPool* unitViewPool = nullptr;
 
  private:
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<PlainUnitViewPool> pool_;
+  std::unique_ptr<engine::Subscriptions> flowListeners_;
 };
