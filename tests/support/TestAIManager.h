@@ -3,13 +3,16 @@
 // then 0.4 s later the close of the turn.
 #pragma once
 
+#include <vector>
+
+#include "core/flow/GameModeManager.h"
 #include "core/flow/IAIManager.h"
 #include "engine/Routine.h"
 
 class TestAIManager : public IAIManager {
  public:
   int turnsStarted = 0;
-  int waveEstimates = 0;
+  std::vector<GameModes> estimatedFor;  // the current mode at each estimate
   AI_Types aiType = AI_Types::None;
 
   void Initialize() override {
@@ -24,7 +27,7 @@ class TestAIManager : public IAIManager {
     StartRoutine(SkipTurn());
   }
   void SetAIType(AI_Types type) override { aiType = type; }
-  void EstimateOnStart() override { ++waveEstimates; }
+  void EstimateOnStart() override { estimatedFor.push_back(GameModeManager::Instance()->CurrentMode); }
 
  private:
   engine::Routine SkipTurn() {

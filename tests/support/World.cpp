@@ -115,6 +115,11 @@ void World::SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode,
   for (Cell* c : grid().cellsList) c->place.owner = c->y() < Settings::gridY / 2 ? &human() : &opponent();
 }
 
+void World::StartBattle(GameModes mode, GameModeTypes type, DifKinds dif, RaceKinds humanRace, RaceKinds enemyRace) {
+  const RaceDictionary& races = *RaceManager::Instance()->dictionary;
+  GameManager::Instance()->StartNewGame(races.GetSRace(humanRace), races.GetSRace(enemyRace), dif, mode, type);
+}
+
 Unit& World::Put(Player& side, int level, int x, int y) { return UnitPlaceCommands::CreateNew(side, cell(x, y), level); }
 
 void World::SetSurface(int x, int y, SurfaceKinds surface) { cell(x, y).surf.Setup(surface); }

@@ -41,6 +41,9 @@ class World {
   // set, lists empty, the mode and difficulty current, territory marked.
   void SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode = GameModes::Survival,
                   DifKinds dif = DifKinds::Norm);
+  // A new battle as the selection or career screen starts it.
+  void StartBattle(GameModes mode, GameModeTypes type = GameModeTypes::OneBattle, DifKinds dif = DifKinds::Norm,
+                   RaceKinds humanRace = RaceKinds::Humans, RaceKinds enemyRace = RaceKinds::Robots);
   // A unit of `side` at `level` made and placed on (x, y) as the rules do.
   Unit& Put(Player& side, int level, int x, int y);
   void SetSurface(int x, int y, SurfaceKinds surface);
