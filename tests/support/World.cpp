@@ -13,6 +13,7 @@
 #include "core/flow/SurfaceManager.h"
 #include "core/flow/TownsManager.h"
 #include "core/flow/UnitsManager.h"
+#include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitPlaceCommands.h"
 #include "engine/Random.h"
 #include "tests/support/TestAIManager.h"
@@ -123,3 +124,8 @@ void World::StartBattle(GameModes mode, GameModeTypes type, DifKinds dif, RaceKi
 Unit& World::Put(Player& side, int level, int x, int y) { return UnitPlaceCommands::CreateNew(side, cell(x, y), level); }
 
 void World::SetSurface(int x, int y, SurfaceKinds surface) { cell(x, y).surf.Setup(surface); }
+
+void World::DestroyAll(Player& side) {
+  const std::vector<UnitPtr> all = side.units.units;
+  for (const UnitPtr& u : all) UnitCommonCommands::DestroyUnit(*u);
+}

@@ -47,6 +47,8 @@ class World {
   // A unit of `side` at `level` made and placed on (x, y) as the rules do.
   Unit& Put(Player& side, int level, int x, int y);
   void SetSurface(int x, int y, SurfaceKinds surface);
+  // Every unit of `side` destroyed as the rules destroy one.
+  void DestroyAll(Player& side);
 
   RecordingSounds sounds;
   RecordingEffects effects;

@@ -18,11 +18,6 @@ TestAIManager& Opponent() { return *static_cast<TestAIManager*>(IAIManager::Inst
 GameManager& Game() { return *GameManager::Instance(); }
 PlayerManager& Human() { return *PlayerManager::Instance(); }
 
-void KillAll(Player& side) {
-  std::vector<UnitPtr> all = side.units.units;
-  for (const UnitPtr& u : all) UnitCommonCommands::DestroyUnit(*u);
-}
-
 TEST(NewBattle, HumanToMoveWithFullEnergyOpponentAtZeroTurnZero) {
   for (GameModes mode : {GameModes::Survival, GameModes::Tactics, GameModes::Tutorial, GameModes::OilCapture}) {
     World world;
@@ -135,7 +130,7 @@ TEST(TurnLoop, TheCounterCountsHumanTurnsAlsoTheDecidingOne) {
   }
   EXPECT_EQ(Game().turnsCounter.turn, 2);
   EXPECT_EQ(Game().state, GameStates::PlayerTurn);
-  KillAll(world.opponent());
+  world.DestroyAll(world.opponent());
   Human().FinishTurn();
   EXPECT_EQ(Game().turnsCounter.turn, 3);
   EXPECT_EQ(Game().state, GameStates::PlayerWin);
@@ -164,7 +159,7 @@ TEST(TurnLoop, AnOpponentTurnEndThatFindsTheBattleDecidedGoesNoFurther) {
   World world;
   world.StartBattle(GameModes::Tactics);
   Human().FinishTurn();
-  KillAll(world.human());
+  world.DestroyAll(world.human());
   const std::size_t mark = world.flow.log.size();
   world.advance(0.4f);
   EXPECT_EQ(Game().state, GameStates::AIWin);

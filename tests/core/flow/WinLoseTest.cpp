@@ -5,7 +5,6 @@
 #include "core/flow/FlowPorts.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PlayerManager.h"
-#include "core/units/UnitCommonCommands.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -14,11 +13,6 @@ using Log = std::vector<std::string>;
 
 GameManager& Game() { return *GameManager::Instance(); }
 WinLoseProcessor& Processor() { return *Game().winLoseProcessor; }
-
-void KillAll(Player& side) {
-  std::vector<UnitPtr> all = side.units.units;
-  for (const UnitPtr& u : all) UnitCommonCommands::DestroyUnit(*u);
-}
 
 const Log kWin{"AddWin 0", "TrainingMissionWin", "Save", "CloseAllWindows"};
 const Log kLoss{"TrainingMissionFail", "Save", "CloseAllWindows"};
@@ -37,10 +31,10 @@ ScriptedTutorial gTutorial;
 const Case kCases[] = {
     {"survival won by kills", GameModes::Survival, false,
      [](World& w) { w.human().enemiesCounter.killedEnemiesCount = 15; }, GameStates::PlayerWin},
-    {"survival lost with the base", GameModes::Survival, true, [](World& w) { KillAll(w.human()); },
+    {"survival lost with the base", GameModes::Survival, true, [](World& w) { w.DestroyAll(w.human()); },
      GameStates::AIWin},
-    {"tactics won", GameModes::Tactics, false, [](World& w) { KillAll(w.opponent()); }, GameStates::PlayerWin},
-    {"tactics lost", GameModes::Tactics, true, [](World& w) { KillAll(w.human()); }, GameStates::AIWin},
+    {"tactics won", GameModes::Tactics, false, [](World& w) { w.DestroyAll(w.opponent()); }, GameStates::PlayerWin},
+    {"tactics lost", GameModes::Tactics, true, [](World& w) { w.DestroyAll(w.human()); }, GameStates::AIWin},
     {"tutorial won", GameModes::Tutorial, false, [](World&) { gTutorial.finished = true; }, GameStates::PlayerWin},
 };
 
@@ -80,7 +74,7 @@ TEST(WinLose, WhenBothSidesHaveWonTheHumanWins) {
   World world;
   world.StartBattle(GameModes::Survival);
   world.human().enemiesCounter.killedEnemiesCount = 15;
-  KillAll(world.human());
+  world.DestroyAll(world.human());
   Processor().Check();
   EXPECT_EQ(Game().state, GameStates::PlayerWin);
 }
@@ -88,11 +82,11 @@ TEST(WinLose, WhenBothSidesHaveWonTheHumanWins) {
 TEST(WinLose, ADecidedBattleIsNeverDecidedAgain) {
   World world;
   world.StartBattle(GameModes::Tactics);
-  KillAll(world.opponent());
+  world.DestroyAll(world.opponent());
   Processor().Check();
   ASSERT_EQ(Game().state, GameStates::PlayerWin);
   const std::size_t mark = world.flow.log.size();
-  KillAll(world.human());
+  world.DestroyAll(world.human());
   Processor().Check();
   Game().OnFinishAITurn();
   PlayerManager::Instance()->FinishTurn();
@@ -107,7 +101,7 @@ TEST(WinLose, ACareerBattleReportsItsMissionAndCreditsTheWin) {
     World world;
     world.flow.curMission = won ? 41 : 12;
     world.StartBattle(GameModes::Tactics, GameModeTypes::Career, DifKinds::Norm, RaceKinds::Robots, RaceKinds::Cosmo);
-    KillAll(won ? world.opponent() : world.human());
+    world.DestroyAll(won ? world.opponent() : world.human());
     const std::size_t mark = world.flow.log.size();
     Processor().Check();
     EXPECT_EQ(world.flow.Since(mark), won ? (Log{"AddWin 3", "CareerMissionWin 41", "OnMissionWin", "Save",

@@ -55,11 +55,6 @@ WinConditionsKinds KindOf(GameModes mode) {
   }
 }
 
-void KillAll(Player& side) {
-  std::vector<UnitPtr> all = side.units.units;
-  for (const UnitPtr& u : all) UnitCommonCommands::DestroyUnit(*u);
-}
-
 const Case kCases[] = {
     // Survival, Norm: 15 kills to win.
     {"survival: base, few kills", GameModes::Survival,
@@ -106,7 +101,7 @@ const Case kCases[] = {
     {"tactics: the opponent's army is gone", GameModes::Tactics,
      [](Board& b) {
        b.world.Put(b.human(), 0, 0, 0);
-       KillAll(b.opponent());
+       b.world.DestroyAll(b.opponent());
      },
      true, false},
     {"tactics: the human's army is gone", GameModes::Tactics,
