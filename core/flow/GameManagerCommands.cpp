@@ -36,6 +36,7 @@ void StartNewGame(const sRace& racePlayer, const sRace& raceEnemy, DifKinds dif,
   // The human may buy a unit on the first turn; the opponent's energy stays 0.
   human.player->energy.Complete();
   game.state = GameStates::PlayerTurn;
+  // A turn end still pending from the last battle will not land in this one.
   human.ResetTurnEnd();
   FlowPorts::Save();
 }

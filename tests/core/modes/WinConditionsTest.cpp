@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "core/board/MapGrid.h"
-#include "core/flow/DifManager.h"
 #include "core/flow/FlowPorts.h"
 #include "core/modes/WinConditions.h"
 #include "core/units/UnitCommonCommands.h"
