@@ -3,9 +3,12 @@
 
 #include "core/flow/GameEnums.h"
 #include "engine/Manager.h"
+#include "engine/Routine.h"
+
+struct sRace;
 
 struct TurnsCounter {
-  int turn = 0;
+  int turn = 0;  // human turns ended in this battle
   void Add() { ++turn; }
   void Reset() { turn = 0; }
   void Setup(int t) { turn = t; }
@@ -14,11 +17,15 @@ struct TurnsCounter {
 // Decides and records the end of a battle.
 class WinLoseProcessor : public engine::Component {
  public:
+  // Tests a running battle: the human's win first, then the opponent's.
   void Check();
   void ProcessWin();
   void ProcessFail();
   bool IsPlayerWin() const;
   bool IsPlayerLose() const;
+
+ private:
+  engine::Routine FinishRoutine();
 };
 
 class GameManager : public engine::Manager<GameManager> {
@@ -34,6 +41,10 @@ class GameManager : public engine::Manager<GameManager> {
     KeepAlive();
     isloaded = true;
   }
+  void StartNewGame(const sRace& racePlayer, const sRace& raceEnemy, DifKinds dif, GameModes mode,
+                    GameModeTypes gameModeType);
+  void OnFinishPlayerTurn();
+  void OnFinishAITurn();
   bool IsActiveGame() const { return state == GameStates::PlayerTurn || state == GameStates::AITurn; }
   bool IsFinishedGame() const { return state == GameStates::PlayerWin || state == GameStates::AIWin; }
 };

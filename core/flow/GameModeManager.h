@@ -1,3 +1,5 @@
+// The mode table and the current mode, and the set-up of a battle's board and
+// rules from its mode's row.
 #pragma once
 
 #include <memory>
@@ -20,5 +22,9 @@ class GameModeManager : public engine::Manager<GameModeManager> {
     KeepAlive();
     isloaded = true;
   }
+  // Builds the board, with both sides' starting units, for `gameMode`.
+  void GenerateNewLevel(GameModes gameMode);
+  // Makes `gameMode` current and gives the battle fresh rules from its row.
+  void Setup(GameModes gameMode, GameModeTypes type);
   const sGameMode& GetCurGameMode() const { return dictionary->GetGameMode(CurrentMode); }
 };

@@ -16,4 +16,14 @@ class IAIManager : public engine::Manager<IAIManager> {
   virtual void StartTurn() = 0;
   // The scorer the current mode plays with.
   virtual void SetAIType(AI_Types type) = 0;
+  // A new battle: the current mode's wave estimator fills the wave counter.
+  virtual void EstimateOnStart() = 0;
+
+ protected:
+  // The opening of every opponent turn, before its pause: UPDATE_INTERFACE,
+  // the side's turn steps, then ON_PLAYER_START_TURN with the opponent.
+  void BeginTurnSteps();
+  // The close of every opponent turn, once its action is done:
+  // UPDATE_INTERFACE, the spent units recharge, and the turn goes back.
+  void FinishTurnSteps();
 };

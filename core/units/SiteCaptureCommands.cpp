@@ -91,6 +91,14 @@ void ProcessTurn(Player& /*player*/) {}
 
 void CompleteCapture(Cell& /*cell*/) {}
 
+int GetPopulation(const Player& player) {
+  int population = 0;
+  for (const Cell* c : GridGeometry::Grid().cellsList) {
+    if (c->place.town && c->place.town->IsCaptured(&player)) population += c->place.town->level + 1;
+  }
+  return population;
+}
+
 }  // namespace UnitTownCaptureCommands
 
 namespace UnitAnomalyCaptureCommands {
@@ -123,3 +131,9 @@ void ProcessTurn(Player& /*player*/) {}
 void CompleteCapture(Cell& /*cell*/) {}
 
 }  // namespace UnitAnomalyCaptureCommands
+
+namespace UnitsCaptureUpperLineChecker {
+
+void ProcessTurn() {}
+
+}  // namespace UnitsCaptureUpperLineChecker

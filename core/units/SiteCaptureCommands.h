@@ -27,6 +27,8 @@ void ResetCapturing(Cell& cell);
 void ProcessTurn(Player& player);
 // The end of a town's countdown.
 void CompleteCapture(Cell& cell);
+// The sum of level + 1 over the towns the side holds with capture complete.
+int GetPopulation(const Player& player);
 }  // namespace UnitTownCaptureCommands
 
 namespace UnitAnomalyCaptureCommands {
@@ -38,3 +40,9 @@ void ProcessTurn(Player& player);
 // The end of one countdown on an anomaly.
 void CompleteCapture(Cell& cell);
 }  // namespace UnitAnomalyCaptureCommands
+
+// The human's units on the opponent's home row are hurt there at the start of
+// the human's turn.
+namespace UnitsCaptureUpperLineChecker {
+void ProcessTurn();
+}  // namespace UnitsCaptureUpperLineChecker

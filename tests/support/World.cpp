@@ -1,6 +1,7 @@
 #include "tests/support/World.h"
 
 #include "core/board/GridGeometry.h"
+#include "core/flow/BonusManager.h"
 #include "core/flow/DifManager.h"
 #include "core/flow/EventsCheckManager.h"
 #include "core/flow/GameManager.h"
@@ -10,7 +11,9 @@
 #include "core/flow/PlayerManager.h"
 #include "core/flow/RaceManager.h"
 #include "core/flow/SurfaceManager.h"
+#include "core/flow/TownsManager.h"
 #include "core/flow/UnitsManager.h"
+#include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitPlaceCommands.h"
 #include "engine/Random.h"
 #include "tests/support/TestAIManager.h"
@@ -34,6 +37,9 @@ World::World(WorldOptions options) {
   engine::Random::Seed(options.seed);
   engine::SystemRandom::SetDefaultSeed(options.seed * 7919 + 1);
   GameSounds::player = &sounds;
+  flow.Install();
+  flowListeners_ = std::make_unique<engine::Subscriptions>(engine_->bus());
+  flow.Listen(*flowListeners_);
 
   engine::Scene& scene = engine_->scene();
 
@@ -61,6 +67,7 @@ World::World(WorldOptions options) {
   glide.SetActive(false);
   animProc.effects = &effects;
   auto& winLose = content.AddComponent<WinLoseProcessor>();
+  auto& bonusBuilder = content.AddComponent<BonusBuilder>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -79,12 +86,16 @@ World::World(WorldOptions options) {
   units.builder = &builder;
   units.destroyer = &destroyer;
   units.animProc = &animProc;
+  block.AddComponent<BonusManager>().builder = &bonusBuilder;
+  block.AddComponent<TownsManager>();
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
 }
 
 World::~World() {
+  flowListeners_.reset();
   engine_.reset();
+  FlowPorts::Reset();
   engine::IManager::ResetAllInstances();
   GameSounds::player = nullptr;
   engine::Random::ClearScript();
@@ -105,6 +116,16 @@ void World::SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode,
   for (Cell* c : grid().cellsList) c->place.owner = c->y() < Settings::gridY / 2 ? &human() : &opponent();
 }
 
+void World::StartBattle(GameModes mode, GameModeTypes type, DifKinds dif, RaceKinds humanRace, RaceKinds enemyRace) {
+  const RaceDictionary& races = *RaceManager::Instance()->dictionary;
+  GameManager::Instance()->StartNewGame(races.GetSRace(humanRace), races.GetSRace(enemyRace), dif, mode, type);
+}
+
 Unit& World::Put(Player& side, int level, int x, int y) { return UnitPlaceCommands::CreateNew(side, cell(x, y), level); }
 
 void World::SetSurface(int x, int y, SurfaceKinds surface) { cell(x, y).surf.Setup(surface); }
+
+void World::DestroyAll(Player& side) {
+  const std::vector<UnitPtr> all = side.units.units;
+  for (const UnitPtr& u : all) UnitCommonCommands::DestroyUnit(*u);
+}

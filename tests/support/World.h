@@ -11,6 +11,7 @@
 #include "core/flow/GameEnums.h"
 #include "core/players/Player.h"
 #include "engine/Engine.h"
+#include "tests/support/FlowRecorders.h"
 #include "tests/support/PlainViews.h"
 #include "tests/support/Recorders.h"
 
@@ -40,16 +41,24 @@ class World {
   // set, lists empty, the mode and difficulty current, territory marked.
   void SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode = GameModes::Survival,
                   DifKinds dif = DifKinds::Norm);
+  // A new battle as the selection or career screen starts it.
+  void StartBattle(GameModes mode, GameModeTypes type = GameModeTypes::OneBattle, DifKinds dif = DifKinds::Norm,
+                   RaceKinds humanRace = RaceKinds::Humans, RaceKinds enemyRace = RaceKinds::Robots);
   // A unit of `side` at `level` made and placed on (x, y) as the rules do.
   Unit& Put(Player& side, int level, int x, int y);
   void SetSurface(int x, int y, SurfaceKinds surface);
+  // Every unit of `side` destroyed as the rules destroy one.
+  void DestroyAll(Player& side);
 
   RecordingSounds sounds;
   RecordingEffects effects;
+  // Installed as every service of the flow; logs the turn loop's broadcasts.
+  RecordingFlow flow;
   PlainMapGridView* gridView = nullptr;
   PlainUnitViewPool* unitViewPool = nullptr;
 
  private:
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<PlainUnitViewPool> pool_;
+  std::unique_ptr<engine::Subscriptions> flowListeners_;
 };

@@ -1,0 +1,9 @@
+#include "core/flow/BonusBuilder.h"
+
+#include "core/board/Cell.h"
+#include "core/board/CellView.h"
+
+void BonusBuilder::CreateBonus(Cell& c, BonusKinds bonus) const {
+  c.place.SetBonus(bonus);
+  if (ICellView* v = c.View()) v->UpdateView();
+}

@@ -1,0 +1,76 @@
+// The services above the battle core that a battle's flow calls: the save,
+// the career, the per-race wins, the analytics events, the pop-up dialogs and
+// the tutorial's steps. The higher layers install themselves here at start-up;
+// where nothing is installed (a headless battle) the call does nothing.
+#pragma once
+
+#include "core/flow/GameEnums.h"
+#include "core/units/UnitEnums.h"
+
+class ISaveService {
+ public:
+  virtual ~ISaveService() = default;
+  virtual void Save() = 0;
+};
+
+class ICareerService {
+ public:
+  virtual ~ICareerService() = default;
+  // The number of the mission being played.
+  virtual int CurMission() const = 0;
+  virtual void OnMissionWin() = 0;
+};
+
+class IWinsCounter {
+ public:
+  virtual ~IWinsCounter() = default;
+  virtual void AddWin(RaceKinds race) = 0;
+};
+
+class IAnalyticsService {
+ public:
+  virtual ~IAnalyticsService() = default;
+  virtual void RegCareerMissionWin(int num) = 0;
+  virtual void RegCareerMissionFail(int num) = 0;
+  virtual void RegTrainingMissionWin() = 0;
+  virtual void RegTrainingMissionFail() = 0;
+};
+
+class IDialogsService {
+ public:
+  virtual ~IDialogsService() = default;
+  virtual void CloseAllWindows() = 0;
+};
+
+class ITutorialSteps {
+ public:
+  virtual ~ITutorialSteps() = default;
+  // Whether the current step allows the action; false before the first step.
+  virtual bool IsAvLevelAction(LevelActionKinds action) const = 0;
+  virtual void ProcessLevelAction(LevelActionKinds action) = 0;
+  virtual bool IsFinished() const = 0;
+};
+
+struct FlowPorts {
+  static inline ISaveService* save = nullptr;
+  static inline ICareerService* career = nullptr;
+  static inline IWinsCounter* wins = nullptr;
+  static inline IAnalyticsService* analytics = nullptr;
+  static inline IDialogsService* dialogs = nullptr;
+  static inline ITutorialSteps* tutorial = nullptr;
+
+  static void Save() {
+    if (save) save->Save();
+  }
+  static void CloseAllWindows() {
+    if (dialogs) dialogs->CloseAllWindows();
+  }
+  static void Reset() {
+    save = nullptr;
+    career = nullptr;
+    wins = nullptr;
+    analytics = nullptr;
+    dialogs = nullptr;
+    tutorial = nullptr;
+  }
+};

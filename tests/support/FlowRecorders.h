@@ -1,0 +1,56 @@
+// Stand-ins for the services above the battle core: they write what the flow
+// asked of them, and the broadcasts it sent, into one ordered log.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/flow/FlowPorts.h"
+#include "engine/Bus.h"
+
+class RecordingFlow : public ISaveService,
+                      public ICareerService,
+                      public IWinsCounter,
+                      public IAnalyticsService,
+                      public IDialogsService {
+ public:
+  std::vector<std::string> log;
+  int curMission = 0;
+
+  void Install();
+  // Logs the turn loop's broadcasts: UPDATE_INTERFACE, ON_PLAYER_START_TURN
+  // (with "human" or "opponent") and OPEN_FINISH_SCREEN.
+  void Listen(engine::Subscriptions& subscriptions);
+
+  void Save() override { log.push_back("Save"); }
+  int CurMission() const override { return curMission; }
+  void OnMissionWin() override { log.push_back("OnMissionWin"); }
+  void AddWin(RaceKinds race) override { log.push_back("AddWin " + std::to_string(static_cast<int>(race))); }
+  void RegCareerMissionWin(int num) override { log.push_back("CareerMissionWin " + std::to_string(num)); }
+  void RegCareerMissionFail(int num) override { log.push_back("CareerMissionFail " + std::to_string(num)); }
+  void RegTrainingMissionWin() override { log.push_back("TrainingMissionWin"); }
+  void RegTrainingMissionFail() override { log.push_back("TrainingMissionFail"); }
+  void CloseAllWindows() override { log.push_back("CloseAllWindows"); }
+
+  int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+  // The log from entry `from` on.
+  std::vector<std::string> Since(std::size_t from) const {
+    return {log.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.size())), log.end()};
+  }
+};
+
+// A tutorial whose current step allows a given list of actions.
+class ScriptedTutorial : public ITutorialSteps {
+ public:
+  bool hasStep = false;
+  std::vector<LevelActionKinds> allowed;
+  std::vector<LevelActionKinds> processed;
+  bool finished = false;
+
+  bool IsAvLevelAction(LevelActionKinds a) const override {
+    return hasStep && std::find(allowed.begin(), allowed.end(), a) != allowed.end();
+  }
+  void ProcessLevelAction(LevelActionKinds a) override { processed.push_back(a); }
+  bool IsFinished() const override { return finished; }
+};
