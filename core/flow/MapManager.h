@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/board/CellView.h"
+#include "core/board/GridPathFinder.h"
 #include "core/board/MapGrid.h"
 #include "engine/Manager.h"
 
@@ -10,6 +11,7 @@ class MapManager : public engine::Manager<MapManager> {
  public:
   std::unique_ptr<MapGrid> grid;
   IMapGridView* gridView = nullptr;  // set by the scene
+  std::unique_ptr<GridPathFinder> pathFinder;
 
   void Initialize() override;
   void OnStartNewGame() {

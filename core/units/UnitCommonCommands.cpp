@@ -21,6 +21,19 @@ void CureBy(Unit& unit, int value) {
   UnitsManager::Instance()->animProc->PlayHeal(unit);
 }
 
+// The type's own surfaces, widened in the Science mode by what the side knows.
+bool MayStand(const sUnit& type, const Player& side, const Cell& cell) {
+  const SurfaceKinds s = cell.surf.surface;
+  if (type.IsAvSurf(s)) return true;
+  if (!IsScienceMode()) return false;
+  if (s == SurfaceKinds::Mountains) {
+    return side.scienceCollection.Contains(ScienceKinds::Mountains) ||
+           side.scienceCollection.Contains(ScienceKinds::AncientPower);
+  }
+  if (s == SurfaceKinds::Water) return side.scienceCollection.Contains(ScienceKinds::Ships);
+  return false;
+}
+
 }  // namespace
 
 void Hurt(Unit& unit, int value) {
@@ -80,16 +93,11 @@ bool HasBonus(const Cell& c, const Unit&) { return c.place.HasBonus(); }
 bool HasMaxLevel(const Unit& unit) { return unit.props.Level() == Settings::maxLevel; }
 
 bool IsAvToMove(const Unit& u, const Cell& cell) {
-  const SurfaceKinds s = cell.surf.surface;
-  if (u.props.sUnit->IsAvSurf(s)) return true;
-  if (!IsScienceMode()) return false;
-  const Player& side = *UnitOwnerCommands::GetOwner(u);
-  if (s == SurfaceKinds::Mountains) {
-    return side.scienceCollection.Contains(ScienceKinds::Mountains) ||
-           side.scienceCollection.Contains(ScienceKinds::AncientPower);
-  }
-  if (s == SurfaceKinds::Water) return side.scienceCollection.Contains(ScienceKinds::Ships);
-  return false;
+  return MayStand(*u.props.sUnit, *UnitOwnerCommands::GetOwner(u), cell);
+}
+
+bool IsAvToMove(const Player& side, int level, const Cell& cell) {
+  return MayStand(UnitsManager::Instance()->dictionary->GetSUnit(side.race.RaceKind(), level), side, cell);
 }
 
 bool IsAvRepairPerk(const Unit& u) {

@@ -26,6 +26,9 @@ bool HasFriend(const Cell& c, const Unit& forUnit);
 bool HasBonus(const Cell& c, const Unit& forUnit);
 bool HasMaxLevel(const Unit& unit);
 bool IsAvToMove(const Unit& u, const Cell& cell);
+// Whether a unit of `side` at `level` could stand on the cell: asked before a
+// rule puts a new type where the old one stood.
+bool IsAvToMove(const Player& side, int level, const Cell& cell);
 bool IsAvRepairPerk(const Unit& u);
 void ProcessTurn(Player& player);
 

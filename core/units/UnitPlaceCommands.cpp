@@ -57,14 +57,7 @@ bool IsFriendyTerr(const Unit& u) {
 
 Unit& CreateNew(Player& p, Cell& c) { return CreateNew(p, c, 0); }
 
-Unit& CreateNew(Player& p, Cell& c, int level) {
-  const UnitBuilder& builder = *UnitsManager::Instance()->builder;
-  UnitPtr u = builder.GetNewUnit(p, level);
-  p.units.Add(u);
-  builder.CreateView(*u);
-  PlaceNow(*u, c);
-  return *u;
-}
+Unit& CreateNew(Player& p, Cell& c, int level) { return UnitsManager::Instance()->builder->CreateUnit(p, level, c); }
 
 Unit& UpgradeNow(Unit& u, Cell& cell) {
   Player& side = *UnitOwnerCommands::GetOwner(u);
@@ -103,6 +96,5 @@ void CheckResetCellCapturing(Cell& cell) {
   UnitTownCaptureCommands::CheckResetCell(cell);
   UnitAnomalyCaptureCommands::CheckResetCell(cell);
 }
-
 
 }  // namespace UnitPlaceCommands

@@ -1,0 +1,254 @@
+#include "core/board/GridPathFinderProcessor.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "core/board/GridPathValues.h"
+#include "core/board/MapGrid.h"
+#include "core/flow/UnitsManager.h"
+#include "core/players/Player.h"
+#include "core/players/PlayerCommonCommands.h"
+#include "core/science/ScienceCommandsProcessor.h"
+#include "core/units/UnitAttackCommands.h"
+#include "core/units/UnitCommonCommands.h"
+#include "core/units/UnitOwnerCommands.h"
+
+namespace {
+
+using V = GridPathValues;
+
+// Every board cell within Chebyshev distance `radius` of `center` (itself
+// included), x-major, with its offset from the center.
+template <class F>
+void ForEachWithin(const MapGrid& grid, const Cell& center, int radius, F&& f) {
+  for (int dx = -radius; dx <= radius; ++dx) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+      if (Cell* c = grid.GetCell(center.x() + dx, center.y() + dy)) f(*c, dx, dy);
+    }
+  }
+}
+
+bool IsAdjacent(int dx, int dy) { return std::abs(dx) <= 1 && std::abs(dy) <= 1; }
+
+bool HoldsEnemy(const Cell& c, RaceKinds race) { return c.place.unit && c.place.unit->props.Race() != race; }
+
+std::optional<CellAvState> StateOf(int mark, bool mergeOpen) {
+  switch (mark) {
+    case V::AV_FOR_MOVE: return CellAvState::AvForMove;
+    case V::AV_FOR_MOVE_TARGET: return CellAvState::AvForMove_Target;
+    case V::MERGE: return mergeOpen ? CellAvState::AvForMerge : CellAvState::AvForMerge_NoScience;
+    case V::MERGE_TARGET:
+      return mergeOpen ? CellAvState::AvForMerge_Target : CellAvState::AvForMerge_Target_NoScience;
+    case V::ENEMY: return CellAvState::AvForAttack;
+    case V::ENEMY_TARGET: return CellAvState::AvForAttack_Target;
+    case V::BONUS: return CellAvState::AvForBonus;
+    case V::BONUS_TARGET: return CellAvState::AvForBonus_Target;
+    case V::HEAL: return CellAvState::AvForHeal;
+    case V::HEAL_TARGET: return CellAvState::AvForHeal_Target;
+    case V::OIL: return CellAvState::AvForOilCapture;
+    case V::OIL_TARGET: return CellAvState::AvForOilCapture_Target;
+    case V::TOWN: return CellAvState::AvForTownCapture;
+    case V::TOWN_TARGET: return CellAvState::AvForTownCapture_Target;
+    case V::ANOMALY: return CellAvState::AvForAnomalyCapture;
+    case V::ANOMALY_TARGET: return CellAvState::AvForAnomalyCapture_Target;
+    default: return std::nullopt;  // START, NOT_MARKED, NOT_AV, FRIEND
+  }
+}
+
+}  // namespace
+
+GridPathFinderProcessor::GridPathFinderProcessor(const MapGrid& grid) : grid_(&grid) { Reset(); }
+
+int& GridPathFinderProcessor::Mark(const Cell& c) { return field[c.x()][c.y()]; }
+int& GridPathFinderProcessor::Distance(const Cell& c) { return distances[c.x()][c.y()]; }
+
+void GridPathFinderProcessor::Reset() {
+  for (auto& column : field) column.fill(V::NOT_MARKED);
+  for (auto& column : distances) column.fill(0);
+}
+
+GridPathFinderProcessor::Marking GridPathFinderProcessor::MakeMarking(const Unit& unit) const {
+  Marking m{};
+  m.unit = &unit;
+  m.cell = unit.place.cell;
+  m.side = UnitOwnerCommands::GetOwner(unit);
+  m.race = unit.props.Race();
+  m.perk = unit.props.Perk();
+  m.level = unit.props.Level();
+  m.speed = unit.props.Speed();
+  m.attackDistance = unit.props.AttackDistance();
+  m.isBase = UnitCommonCommands::HasMaxLevel(unit);
+  m.isOpponent = m.side != UnitOwnerCommands::HumanSide();
+  m.mayRepair = UnitCommonCommands::IsAvRepairPerk(unit);
+  m.basesCount = PlayerCommonCommands::GetBasesCount(*m.side);
+  m.next = m.isBase ? nullptr : &UnitsManager::Instance()->dictionary->GetSUnit(m.race, m.level + 1);
+  return m;
+}
+
+void GridPathFinderProcessor::MarkCells(const Unit& unit, MarkedCells& lists) {
+  Reset();
+  if (!unit.charge.IsCharged() || !unit.place.cell) return;
+  const Marking m = MakeMarking(unit);
+  MarkField(m);
+  MarkFieldDistanceHealPerk(m);
+  MarkFieldRocketAttackPerk(m);
+  MarkDistanceAttack(m);
+  MarkPlanesStartMove(m);
+  MarkFieldWaterPowerRace(m);
+  AddToMarkedCells(m, lists);
+}
+
+void GridPathFinderProcessor::MarkField(const Marking& m) {
+  Queue queue;
+  Cell& start = *m.unit->place.cell;
+  Mark(start) = V::START;
+  Distance(start) = 0;
+  queue.cells[queue.tail++] = &start;
+  while (queue.head < queue.tail) {
+    const Cell& c0 = *queue.cells[queue.head++];
+    MarkNeigs(m, c0, Distance(c0) + 1, queue);
+  }
+}
+
+void GridPathFinderProcessor::MarkNeigs(const Marking& m, const Cell& c0, int d, Queue& queue) {
+  ForEachWithin(*grid_, c0, 1, [&](Cell& c, int, int) {
+    if (Mark(c) == V::NOT_MARKED) MarkCell(m, c, d, &queue);
+  });
+}
+
+void GridPathFinderProcessor::MarkCell(const Marking& m, Cell& c, int d, Queue* queue) {
+  const Unit* other = c.place.unit.get();
+  if (other || !UnitCommonCommands::IsAvToMove(*m.unit, c)) {
+    const bool friendly = other && other->props.Race() == m.race;
+    if (other && !friendly && m.attackDistance >= 1) {
+      const bool forest = c.surf.IsInvisible();
+      Mark(c) = (m.attackDistance >= d && !forest) || (d <= 1 && forest) ? V::ENEMY : V::ENEMY_TARGET;
+    } else if (!friendly) {
+      Mark(c) = V::NOT_AV;  // closed ground, or an enemy it cannot strike: no distance
+      return;
+    } else if (m.isBase || other->props.Level() != m.level) {
+      Mark(c) = FriendMark(m, *other, d);
+    } else {
+      Mark(c) = MergeMark(m, c, d);
+    }
+    Distance(c) = d;
+    return;
+  }
+
+  Distance(c) = d;
+  if (c.place.HasBonus()) {
+    const bool refused = c.place.bonus == BonusKinds::Upgrade &&
+                         (m.isBase || (m.level == Settings::maxLevel - 1 && m.basesCount >= Settings::maxBaseCount));
+    if (refused) {
+      Mark(c) = V::NOT_AV;
+      return;
+    }
+    Mark(c) = m.ByReach(V::BONUS, V::BONUS_TARGET, d);
+  } else if (m.isOpponent && c.place.HasOilDerrick()) {
+    Mark(c) = m.ByReach(V::OIL, V::OIL_TARGET, d);
+  } else if (m.isOpponent && c.place.HasTown()) {
+    Mark(c) = m.ByReach(V::TOWN, V::TOWN_TARGET, d);
+  } else if (m.isOpponent && c.place.HasAnomaly()) {
+    Mark(c) = m.ByReach(V::ANOMALY, V::ANOMALY_TARGET, d);
+  } else {
+    // For the human a site is an ordinary move: the capture follows from the placing.
+    Mark(c) = m.ByReach(V::AV_FOR_MOVE, V::AV_FOR_MOVE_TARGET, d);
+  }
+  if (queue) queue->cells[queue->tail++] = &c;
+}
+
+int GridPathFinderProcessor::FriendMark(const Marking& m, const Unit& f, int d) const {
+  const bool hurt = f.power.IsHurted();
+  if (m.isBase && hurt) {
+    if (d == 1) return V::HEAL;
+    // Left unmarked, so a shorter way round may still reach it.
+    return m.perk == RacePerks::MovingBase ? V::HEAL_TARGET : V::NOT_MARKED;
+  }
+  if (m.level == 0 && m.mayRepair && f.props.Level() >= 1 && hurt) return d == 1 ? V::HEAL : V::HEAL_TARGET;
+  return V::FRIEND;
+}
+
+int GridPathFinderProcessor::MergeMark(const Marking& m, const Cell& c, int d) const {
+  if (!m.next->IsAvSurf(c.surf.surface)) return V::NOT_AV;
+  // A base only in the own half, and never a third one.
+  if (m.next->level == Settings::maxLevel && (m.basesCount >= Settings::maxBaseCount || c.place.owner != m.side)) {
+    return V::NOT_AV;
+  }
+  return m.ByReach(V::MERGE, V::MERGE_TARGET, d);
+}
+
+void GridPathFinderProcessor::MarkFieldDistanceHealPerk(const Marking& m) {
+  if (m.perk != RacePerks::DistanceHeal || !m.isBase) return;
+  ForEachWithin(*grid_, *m.cell, 2, [&](Cell& c, int, int) {
+    const Unit* f = c.place.unit.get();
+    if (f && f->props.Race() == m.race && f->power.IsHurted()) {  // the base itself too
+      Mark(c) = V::HEAL;
+      Distance(c) = 1;
+    }
+  });
+}
+
+void GridPathFinderProcessor::MarkFieldRocketAttackPerk(const Marking& m) {
+  if (!m.isBase || (m.perk != RacePerks::RocketBase && m.perk != RacePerks::WaterRace)) return;
+  ForEachWithin(*grid_, *m.cell, 2, [&](Cell& c, int dx, int dy) {
+    if (!HoldsEnemy(c, m.race)) return;
+    if (IsAdjacent(dx, dy)) {
+      Mark(c) = V::ENEMY;
+      Distance(c) = 1;
+    } else {
+      Mark(c) = V::ENEMY_TARGET;
+    }
+  });
+}
+
+void GridPathFinderProcessor::MarkDistanceAttack(const Marking& m) {
+  if (!UnitAttackCommands::IsDistanceUnit(*m.unit)) return;
+  // Over units and closed ground alike; into a forest only from next to it.
+  ForEachWithin(*grid_, *m.cell, m.attackDistance, [&](Cell& c, int dx, int dy) {
+    if (!HoldsEnemy(c, m.race)) return;
+    if (!c.surf.IsInvisible() || IsAdjacent(dx, dy)) {
+      Mark(c) = V::ENEMY;
+      Distance(c) = 1;
+    } else {
+      Mark(c) = V::ENEMY_TARGET;
+      Distance(c) = m.attackDistance;
+    }
+  });
+}
+
+void GridPathFinderProcessor::MarkPlanesStartMove(const Marking& m) {
+  if (m.unit->props.Type() != UnitType::Planes) return;
+  // Planes fly over anything: every cell within speed is one step away.
+  ForEachWithin(*grid_, *m.cell, m.speed, [&](Cell& c, int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    const bool hiddenFar = c.surf.IsInvisible() && HoldsEnemy(c, m.race) && !IsAdjacent(dx, dy);
+    MarkCell(m, c, hiddenFar ? 2 : 1, nullptr);
+  });
+}
+
+void GridPathFinderProcessor::MarkFieldWaterPowerRace(const Marking& m) {
+  if (m.perk != RacePerks::WaterRace || m.cell->surf.surface != SurfaceKinds::Water) return;
+  for (Cell* c : grid_->cellsList) {
+    if (c->surf.surface != SurfaceKinds::Water || !c->place.IsTotallyFree()) continue;
+    int& mark = Mark(*c);
+    if (mark == V::NOT_MARKED || mark == V::NOT_AV || mark == V::AV_FOR_MOVE_TARGET) mark = V::AV_FOR_MOVE;
+  }
+}
+
+void GridPathFinderProcessor::AddToMarkedCells(const Marking& m, MarkedCells& lists) const {
+  const bool mergeOpen = ScienceCommandsProcessor::IsAvMerge(*m.unit);
+  for (Cell* c : grid_->cellsList) {  // x-major
+    if (const auto state = StateOf(field[c->x()][c->y()], mergeOpen)) lists[static_cast<int>(*state)].push_back(c);
+  }
+}
+
+void GridPathFinderProcessor::MarkCellsForNewUnit(const Player& p, MarkedCells& lists) const {
+  const int row = &p == UnitOwnerCommands::HumanSide() ? 0 : Settings::gridY - 1;
+  for (int x = 0; x < Settings::gridX; ++x) {
+    Cell& c = *grid_->GetCell(x, row);
+    // A reserved cell is about to get a unit from a merge or a creation.
+    if (!c.place.HasUnit() && !c.place.HasBonus() && !c.place.isReserved) {
+      lists[static_cast<int>(CellAvState::AvForMove)].push_back(&c);
+    }
+  }
+}

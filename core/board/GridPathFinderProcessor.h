@@ -1,0 +1,84 @@
+// The marking behind GridPathFinder: a breadth-first search in king steps from
+// the unit's cell, then the race and type passes that overwrite its marks,
+// then the sweep of the marks into one list per availability state. It runs
+// for every opponent unit every turn, so it reuses its arrays and the lists.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/Settings.h"
+#include "core/board/BoardEnums.h"
+#include "core/units/UnitEnums.h"
+
+class Cell;
+class MapGrid;
+class Player;
+class Unit;
+struct sUnit;
+
+// One list of cells per CellAvState, indexed by the state's value.
+using MarkedCells = std::array<std::vector<Cell*>, kCellAvStateCount>;
+
+class GridPathFinderProcessor {
+ public:
+  explicit GridPathFinderProcessor(const MapGrid& grid);
+
+  template <class T>
+  using PerCell = std::array<std::array<T, Settings::gridY>, Settings::gridX>;
+  PerCell<int> field;      // a GridPathValues mark per cell
+  PerCell<int> distances;  // step distance per cell; 0 where none was recorded
+
+  // Appends to `lists`, which the caller has emptied.
+  void MarkCells(const Unit& unit, MarkedCells& lists);
+  // The free cells of p's home row, into AvForMove; marks and distances stay.
+  void MarkCellsForNewUnit(const Player& p, MarkedCells& lists) const;
+  void Reset();
+  int GetDistance(int x, int y) const { return distances[x][y]; }
+
+ private:
+  // What the steps ask of the unit being marked, worked out once per marking.
+  struct Marking {
+    const Unit* unit;
+    const Cell* cell;
+    const Player* side;
+    RaceKinds race;
+    RacePerks perk;
+    int level;
+    int speed;
+    int attackDistance;
+    bool isBase;
+    bool isOpponent;
+    bool mayRepair;
+    int basesCount;
+    const sUnit* next;  // the type a merge would make; none for a base
+
+    // The plain mark when the unit gets there this turn, else the later one.
+    int ByReach(int plain, int target, int d) const { return speed >= d ? plain : target; }
+  };
+
+  // Every cell is queued at most once.
+  struct Queue {
+    std::array<Cell*, Settings::gridX * Settings::gridY> cells{};
+    int head = 0;
+    int tail = 0;
+  };
+
+  Marking MakeMarking(const Unit& unit) const;
+  void MarkField(const Marking& m);
+  void MarkNeigs(const Marking& m, const Cell& c0, int d, Queue& queue);
+  void MarkCell(const Marking& m, Cell& c, int d, Queue* queue);
+  int FriendMark(const Marking& m, const Unit& f, int d) const;
+  int MergeMark(const Marking& m, const Cell& c, int d) const;
+  void MarkFieldDistanceHealPerk(const Marking& m);
+  void MarkFieldRocketAttackPerk(const Marking& m);
+  void MarkDistanceAttack(const Marking& m);
+  void MarkPlanesStartMove(const Marking& m);
+  void MarkFieldWaterPowerRace(const Marking& m);
+  void AddToMarkedCells(const Marking& m, MarkedCells& lists) const;
+
+  int& Mark(const Cell& c);
+  int& Distance(const Cell& c);
+
+  const MapGrid* grid_;
+};
