@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/board/BoardEnums.h"
+#include "core/units/Unit.h"
 #include "core/flow/BonusBuilder.h"
 #include "engine/Manager.h"
 
@@ -33,4 +34,9 @@ class BonusManager : public engine::Manager<BonusManager> {
     KeepAlive();
     isloaded = true;
   }
+
+  // The effect of a bonus taken by `unit` on `cell`. The effects are not built
+  // yet; the drop handler and the opponent's command call these already.
+  void ProcessBonus(BonusKinds /*bonus*/, Cell& /*cell*/, Unit& /*unit*/) {}
+  void ProcessBonus(BonusKinds /*bonus*/, Cell& /*cell*/, Unit& /*unit*/, bool /*noMoving*/) {}
 };
