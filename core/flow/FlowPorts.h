@@ -4,8 +4,12 @@
 // where nothing is installed (a headless battle) the call does nothing.
 #pragma once
 
+#include <string>
+
 #include "core/flow/GameEnums.h"
 #include "core/units/UnitEnums.h"
+
+class Unit;
 
 class ISaveService {
  public:
@@ -40,6 +44,10 @@ class IDialogsService {
  public:
   virtual ~IDialogsService() = default;
   virtual void CloseAllWindows() = 0;
+  // A message with one button; opening it closes every other dialog.
+  virtual void ShowMessage(const std::string& /*text*/) {}
+  // The information of a unit on the board.
+  virtual void OpenUnitInfo(Unit& /*unit*/) {}
 };
 
 class ITutorialSteps {
@@ -64,6 +72,9 @@ struct FlowPorts {
   }
   static void CloseAllWindows() {
     if (dialogs) dialogs->CloseAllWindows();
+  }
+  static void ShowMessage(const std::string& text) {
+    if (dialogs) dialogs->ShowMessage(text);
   }
   static void Reset() {
     save = nullptr;

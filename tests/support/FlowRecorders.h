@@ -32,6 +32,8 @@ class RecordingFlow : public ISaveService,
   void RegTrainingMissionWin() override { log.push_back("TrainingMissionWin"); }
   void RegTrainingMissionFail() override { log.push_back("TrainingMissionFail"); }
   void CloseAllWindows() override { log.push_back("CloseAllWindows"); }
+  void ShowMessage(const std::string& text) override { log.push_back("Message: " + text); }
+  void OpenUnitInfo(Unit&) override { log.push_back("UnitInfo"); }
 
   int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
   // The log from entry `from` on.

@@ -15,7 +15,10 @@
 #include "core/flow/UnitsManager.h"
 #include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitPlaceCommands.h"
+#include "engine/Camera.h"
 #include "engine/Random.h"
+#include "presentation/pools/UnitViewPool.h"
+#include "presentation/views/CellView.h"
 #include "tests/support/TestAIManager.h"
 #include "text/LangManager.h"
 
@@ -53,10 +56,21 @@ World::World(WorldOptions options) {
   surfaces.sOil = Pictures("oil", 2);
   surfaces.sForest = Pictures("forest", 3);
   auto& unitAssets = content.AddComponent<UnitAssets>();
-  gridView = &scene.CreateObject("Board", &content).AddComponent<PlainMapGridView>();
+  IMapGridView* board = nullptr;
   auto& parking = scene.CreateObject("Pool", &content);
-  pool_ = std::make_unique<PlainUnitViewPool>(parking);
-  unitViewPool = pool_.get();
+  if (options.inputViews) {
+    scene.CreateObject("Camera").AddComponent<engine::Camera>().orthographicSize = 5;
+    engine_->input().screen = {1000, 1000};
+    boardView = &scene.CreateObject("Board", &content).AddComponent<MapGridView>();
+    board = boardView;
+    pool_ = std::make_unique<UnitViewPool>(parking);
+  } else {
+    gridView = &scene.CreateObject("Board", &content).AddComponent<PlainMapGridView>();
+    board = gridView;
+    auto plain = std::make_unique<PlainUnitViewPool>(parking);
+    unitViewPool = plain.get();
+    pool_ = std::move(plain);
+  }
   auto& builder = content.AddComponent<UnitBuilder>();
   builder.pool = pool_.get();
   auto& destroyer = content.AddComponent<UnitsViewDestroyer>();
@@ -77,7 +91,7 @@ World::World(WorldOptions options) {
   block.AddComponent<GameModeManager>();
   block.AddComponent<LevelManager>();
   block.AddComponent<SurfaceManager>().assets = &surfaces;
-  block.AddComponent<MapManager>().gridView = gridView;
+  block.AddComponent<MapManager>().gridView = board;
   block.AddComponent<PlayerManager>();
   block.AddComponent<TestAIManager>();
   block.AddComponent<RaceManager>();

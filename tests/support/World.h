@@ -20,7 +20,13 @@ class MapGrid;
 struct WorldOptions {
   std::uint64_t seed = 1;
   std::string locale = "en_US.UTF-8";
+  // The board's real input views (colliders, drag and drop) and a camera,
+  // instead of the plain ones.
+  bool inputViews = false;
 };
+
+class IUnitViewPool;
+class MapGridView;
 
 class World {
  public:
@@ -54,11 +60,12 @@ class World {
   RecordingEffects effects;
   // Installed as every service of the flow; logs the turn loop's broadcasts.
   RecordingFlow flow;
-  PlainMapGridView* gridView = nullptr;
+  PlainMapGridView* gridView = nullptr;  // the plain board view
   PlainUnitViewPool* unitViewPool = nullptr;
+  MapGridView* boardView = nullptr;  // the input board view
 
  private:
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<PlainUnitViewPool> pool_;
+  std::unique_ptr<IUnitViewPool> pool_;
   std::unique_ptr<engine::Subscriptions> flowListeners_;
 };

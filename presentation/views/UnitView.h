@@ -1,0 +1,20 @@
+// The view of a unit on the board: what the player presses and drags. Its
+// figure and power label hang under it.
+#pragma once
+
+#include "core/units/UnitView.h"
+
+class DragController;
+class UnitDragProcessor;
+
+class UnitView : public IUnitView {
+ public:
+  Unit* unit = nullptr;
+  int updates = 0;
+
+  void Setup(Unit& u) override { unit = &u; }
+  void UpdateView() override { ++updates; }
+};
+
+// A unit view with its collider and its drag handling, ready to be pooled.
+void BuildUnitView(engine::GameObject& obj);
