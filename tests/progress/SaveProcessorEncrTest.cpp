@@ -114,50 +114,42 @@ TEST_F(SaveFileTest, DecryptsWithTheStandardCommand) {
   EXPECT_EQ(plain, XmlMapping::Write(SampleTree()));
 }
 
-// A damaged file, made from a good one.
-struct Damage {
-  const char* name;
-  std::string (*make)(const std::string& good, const engine::FakeDevice& device);
-};
-
 std::string EncryptedUnder(const char* identifier, const std::string& plain) {
   return EncryptionProcessor(identifier).EncryptData(plain) + "\n";
 }
 
+// A damaged file, made from a good one.
+struct Damage {
+  const char* name;
+  std::string (*make)(const std::string& good);
+};
+
 const Damage kDamages[] = {
-    {"last byte cut",
-     [](const std::string& good, const engine::FakeDevice&) { return good.substr(0, good.size() - 2); }},
-    {"cut in half", [](const std::string& good, const engine::FakeDevice&) { return good.substr(0, good.size() / 2); }},
-    {"a block cut",
-     [](const std::string& good, const engine::FakeDevice&) { return good.substr(0, good.size() - 23) + "\n"; }},
+    {"last character cut", [](const std::string& good) { return good.substr(0, good.size() - 2); }},
+    {"cut in half", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+    {"a block cut", [](const std::string& good) { return good.substr(0, good.size() - 23) + "\n"; }},
     {"a character changed",
-     [](const std::string& good, const engine::FakeDevice&) {
+     [](const std::string& good) {
        std::string bad = good;
        bad[bad.size() / 2] = bad[bad.size() / 2] == 'A' ? 'B' : 'A';
        return bad;
      }},
     {"another device's key",
-     [](const std::string&, const engine::FakeDevice&) {
+     [](const std::string&) {
        return EncryptedUnder("0c7f5e12-aa01-4bb2-9c3d-5e6f70819203", XmlMapping::Write(SampleTree()));
      }},
     {"another root",
-     [](const std::string&, const engine::FakeDevice& d) {
-       return EncryptedUnder(d.identifier.c_str(), "<?xml version=\"1.0\"?><lGameState><state>1</state></lGameState>");
+     [](const std::string&) {
+       return EncryptedUnder(kIdentifier, "<?xml version=\"1.0\"?><lGameState><state>1</state></lGameState>");
      }},
     {"malformed XML",
-     [](const std::string&, const engine::FakeDevice& d) {
-       return EncryptedUnder(d.identifier.c_str(), "<tRoot><state>1</state><inner></tRoot>");
-     }},
+     [](const std::string&) { return EncryptedUnder(kIdentifier, "<tRoot><state>1</state><inner></tRoot>"); }},
     {"a bad value",
-     [](const std::string&, const engine::FakeDevice& d) {
-       return EncryptedUnder(d.identifier.c_str(), "<tRoot><state>two</state></tRoot>");
-     }},
-    {"plain XML", [](const std::string&, const engine::FakeDevice&) { return XmlMapping::Write(SampleTree()); }},
-    {"garbage",
-     [](const std::string&, const engine::FakeDevice&) { return std::string("\x01\xff\xfe garbage \x00\x7f", 15); }},
-    {"Base64 of garbage",
-     [](const std::string&, const engine::FakeDevice&) { return std::string("SGVsbG8sIHdvcmxkIQ==\n"); }},
-    {"empty", [](const std::string&, const engine::FakeDevice&) { return std::string(); }},
+     [](const std::string&) { return EncryptedUnder(kIdentifier, "<tRoot><state>two</state></tRoot>"); }},
+    {"plain XML", [](const std::string&) { return XmlMapping::Write(SampleTree()); }},
+    {"garbage", [](const std::string&) { return std::string("\x01\xff\xfe garbage \x00\x7f", 15); }},
+    {"Base64 of garbage", [](const std::string&) { return std::string("SGVsbG8sIHdvcmxkIQ==\n"); }},
+    {"empty", [](const std::string&) { return std::string(); }},
 };
 
 TEST_F(SaveFileTest, EveryDamagedFileIsNoSaveAndIsKeptAsideBeforeTheNextWrite) {
@@ -165,7 +157,7 @@ TEST_F(SaveFileTest, EveryDamagedFileIsNoSaveAndIsKeptAsideBeforeTheNextWrite) {
   const std::string good = Contents(file());
   for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.name);
-    const std::string bad = damage.make(good, device);
+    const std::string bad = damage.make(good);
     Put(file(), bad);
     log.clear();
     SaveProcessorEncr processor(device);

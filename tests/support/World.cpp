@@ -13,6 +13,10 @@
 #include "core/flow/UnitsManager.h"
 #include "core/units/UnitPlaceCommands.h"
 #include "engine/Random.h"
+#include "progress/career/AchievManager.h"
+#include "progress/career/AnalyticsProcessor.h"
+#include "progress/career/CareerManager.h"
+#include "progress/career/MissonsManager.h"
 #include "tests/support/TestAIManager.h"
 #include "text/LangManager.h"
 
@@ -29,11 +33,13 @@ std::vector<engine::Sprite> Pictures(const char* stem, int count) {
 World::World(WorldOptions options) {
   auto device = std::make_unique<engine::FakeDevice>();
   device->locale = options.locale;
+  device->dataPath = dataFolder.path();
   engine_ = std::make_unique<engine::Engine>(std::move(device));
   engine::Random::ClearScript();
   engine::Random::Seed(options.seed);
   engine::SystemRandom::SetDefaultSeed(options.seed * 7919 + 1);
   GameSounds::player = &sounds;
+  AnalyticsProcessor::service = &analytics;
 
   engine::Scene& scene = engine_->scene();
 
@@ -61,6 +67,7 @@ World::World(WorldOptions options) {
   glide.SetActive(false);
   animProc.effects = &effects;
   auto& winLose = content.AddComponent<WinLoseProcessor>();
+  auto& ranks = content.AddComponent<RanksAssets>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -79,6 +86,9 @@ World::World(WorldOptions options) {
   units.builder = &builder;
   units.destroyer = &destroyer;
   units.animProc = &animProc;
+  block.AddComponent<MissonsManager>();
+  block.AddComponent<CareerManager>().ranksAssets = &ranks;
+  block.AddComponent<AchievManager>();
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
 }
@@ -87,6 +97,7 @@ World::~World() {
   engine_.reset();
   engine::IManager::ResetAllInstances();
   GameSounds::player = nullptr;
+  AnalyticsProcessor::service = nullptr;
   engine::Random::ClearScript();
   engine::SystemRandom::ClearDefaultSeed();
 }

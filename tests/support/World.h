@@ -10,9 +10,11 @@
 #include "core/board/Cell.h"
 #include "core/flow/GameEnums.h"
 #include "core/players/Player.h"
+#include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "tests/support/PlainViews.h"
 #include "tests/support/Recorders.h"
+#include "tests/support/TempFolder.h"
 
 class MapGrid;
 
@@ -44,8 +46,11 @@ class World {
   Unit& Put(Player& side, int level, int x, int y);
   void SetSurface(int x, int y, SurfaceKinds surface);
 
+  // The device's data folder, fresh for every test.
+  TempFolder dataFolder;
   RecordingSounds sounds;
   RecordingEffects effects;
+  engine::RecordingAnalytics analytics;
   PlainMapGridView* gridView = nullptr;
   PlainUnitViewPool* unitViewPool = nullptr;
 
