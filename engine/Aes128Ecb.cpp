@@ -16,19 +16,29 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
-// The library counts in int.
-void CheckLength(std::string_view s) {
-  if (s.size() > static_cast<std::size_t>(INT_MAX - 16)) throw std::length_error("text too long to encrypt");
-}
-
-Context NewContext() {
-  Context ctx(EVP_CIPHER_CTX_new());
-  if (!ctx) throw std::runtime_error("cannot make a cipher context");
-  return ctx;
-}
-
 const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 unsigned char* Bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
+
+// The whole text one way: 1 encrypts, 0 decrypts. None when the text is
+// refused (for decryption, padding that does not check out).
+std::optional<std::string> Run(const unsigned char* key, std::string_view in, int encrypt) {
+  // The library counts in int.
+  if (in.size() > static_cast<std::size_t>(INT_MAX - 16)) throw std::length_error("text too long for the cipher");
+  Context ctx(EVP_CIPHER_CTX_new());
+  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt) != 1) {
+    throw std::runtime_error("cannot start the cipher");
+  }
+  std::string out(in.size() + 16, '\0');
+  int len = 0;
+  int tail = 0;
+  if (EVP_CipherUpdate(ctx.get(), Bytes(out), &len, Bytes(in), static_cast<int>(in.size())) != 1 ||
+      EVP_CipherFinal_ex(ctx.get(), Bytes(out) + len, &tail) != 1) {
+    OPENSSL_cleanse(out.data(), out.size());
+    return std::nullopt;
+  }
+  out.resize(static_cast<std::size_t>(len + tail));
+  return out;
+}
 
 }  // namespace
 
@@ -40,39 +50,14 @@ Aes128Ecb::Aes128Ecb(std::string_view key) {
 Aes128Ecb::~Aes128Ecb() { OPENSSL_cleanse(key_.data(), key_.size()); }
 
 std::string Aes128Ecb::Encrypt(std::string_view plain) const {
-  CheckLength(plain);
-  Context ctx = NewContext();
-  if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key_.data(), nullptr) != 1) {
-    throw std::runtime_error("cannot start the cipher");
-  }
-  std::string out(plain.size() + 16, '\0');
-  int len = 0;
-  int tail = 0;
-  if (EVP_EncryptUpdate(ctx.get(), Bytes(out), &len, Bytes(plain), static_cast<int>(plain.size())) != 1 ||
-      EVP_EncryptFinal_ex(ctx.get(), Bytes(out) + len, &tail) != 1) {
-    throw std::runtime_error("cannot encrypt");
-  }
-  out.resize(static_cast<std::size_t>(len + tail));
-  return out;
+  std::optional<std::string> cipher = Run(key_.data(), plain, 1);
+  if (!cipher) throw std::runtime_error("cannot encrypt");
+  return *std::move(cipher);
 }
 
 std::optional<std::string> Aes128Ecb::Decrypt(std::string_view cipher) const {
   if (cipher.empty() || cipher.size() % 16 != 0) return std::nullopt;
-  CheckLength(cipher);
-  Context ctx = NewContext();
-  if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key_.data(), nullptr) != 1) {
-    throw std::runtime_error("cannot start the cipher");
-  }
-  std::string out(cipher.size() + 16, '\0');
-  int len = 0;
-  int tail = 0;
-  if (EVP_DecryptUpdate(ctx.get(), Bytes(out), &len, Bytes(cipher), static_cast<int>(cipher.size())) != 1 ||
-      EVP_DecryptFinal_ex(ctx.get(), Bytes(out) + len, &tail) != 1) {
-    OPENSSL_cleanse(out.data(), out.size());
-    return std::nullopt;
-  }
-  out.resize(static_cast<std::size_t>(len + tail));
-  return out;
+  return Run(key_.data(), cipher, 0);
 }
 
 }  // namespace engine
