@@ -17,12 +17,15 @@
 // what the document holds, so a missing element keeps the constructor's value.
 #pragma once
 
+#include <concepts>
 #include <optional>
-#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include <pugixml.hpp>
 
 namespace XmlMapping {
 
