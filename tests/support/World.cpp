@@ -19,6 +19,10 @@
 #include "engine/Random.h"
 #include "presentation/pools/UnitViewPool.h"
 #include "presentation/views/CellView.h"
+#include "progress/career/AchievManager.h"
+#include "progress/career/AnalyticsProcessor.h"
+#include "progress/career/CareerManager.h"
+#include "progress/career/MissonsManager.h"
 #include "tests/support/TestAIManager.h"
 #include "text/LangManager.h"
 
@@ -35,6 +39,7 @@ std::vector<engine::Sprite> Pictures(const char* stem, int count) {
 World::World(WorldOptions options) {
   auto device = std::make_unique<engine::FakeDevice>();
   device->locale = options.locale;
+  device->dataPath = dataFolder.path();
   engine_ = std::make_unique<engine::Engine>(std::move(device));
   engine::Random::ClearScript();
   engine::Random::Seed(options.seed);
@@ -43,6 +48,7 @@ World::World(WorldOptions options) {
   flow.Install();
   flowListeners_ = std::make_unique<engine::Subscriptions>(engine_->bus());
   flow.Listen(*flowListeners_);
+  AnalyticsProcessor::service = &analytics;
 
   engine::Scene& scene = engine_->scene();
 
@@ -82,6 +88,7 @@ World::World(WorldOptions options) {
   animProc.effects = &effects;
   auto& winLose = content.AddComponent<WinLoseProcessor>();
   auto& bonusBuilder = content.AddComponent<BonusBuilder>();
+  auto& ranks = content.AddComponent<RanksAssets>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -102,6 +109,9 @@ World::World(WorldOptions options) {
   units.animProc = &animProc;
   block.AddComponent<BonusManager>().builder = &bonusBuilder;
   block.AddComponent<TownsManager>();
+  block.AddComponent<MissonsManager>();
+  block.AddComponent<CareerManager>().ranksAssets = &ranks;
+  block.AddComponent<AchievManager>();
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
 }
@@ -112,6 +122,7 @@ World::~World() {
   FlowPorts::Reset();
   engine::IManager::ResetAllInstances();
   GameSounds::player = nullptr;
+  AnalyticsProcessor::service = nullptr;
   engine::Random::ClearScript();
   engine::SystemRandom::ClearDefaultSeed();
 }

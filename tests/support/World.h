@@ -10,10 +10,12 @@
 #include "core/board/Cell.h"
 #include "core/flow/GameEnums.h"
 #include "core/players/Player.h"
+#include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "tests/support/FlowRecorders.h"
 #include "tests/support/PlainViews.h"
 #include "tests/support/Recorders.h"
+#include "tests/support/TempFolder.h"
 
 class MapGrid;
 
@@ -56,10 +58,13 @@ class World {
   // Every unit of `side` destroyed as the rules destroy one.
   void DestroyAll(Player& side);
 
+  // The device's data folder, fresh for every test.
+  TempFolder dataFolder;
   RecordingSounds sounds;
   RecordingEffects effects;
   // Installed as every service of the flow; logs the turn loop's broadcasts.
   RecordingFlow flow;
+  engine::RecordingAnalytics analytics;
   PlainMapGridView* gridView = nullptr;  // the plain board view
   PlainUnitViewPool* unitViewPool = nullptr;
   MapGridView* boardView = nullptr;  // the input board view

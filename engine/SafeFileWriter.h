@@ -1,0 +1,23 @@
+// Replaces a file's whole content so that whoever reads it, even after a
+// crash or a power cut, finds either the old file or the new one, never a
+// truncated mix: the text goes to a temporary file beside it, is synced to
+// the disk, and only then takes the old file's name.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SafeFileWriter {
+ public:
+  // The temporary file's name: the target's with this appended.
+  static constexpr std::string_view kTemporarySuffix = ".tmp";
+
+  // True when `path` now holds `content`. Otherwise `error` says which step
+  // failed and the old file at `path`, if any, is untouched.
+  static bool Write(const std::filesystem::path& path, std::string_view content, std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "progress/save/SaveProcessorEncr.h"
+#include "tests/progress/TestRecords.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kIdentifier = "9f86d081-884c-7d65-9a2f-eaa0c55ad015";
+// The identifier without its hyphens, first 16 bytes, in hexadecimal.
+constexpr const char* kKeyHex = "39663836643038313838346337643635";
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Put(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  SaveFileTest() {
+    device.dataPath = folder.path();
+    device.identifier = kIdentifier;
+    previousSink = engine::Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
+  }
+  ~SaveFileTest() override {
+    engine::Log::SetSink(previousSink);
+    // Nothing secret reaches the log, whatever the test did.
+    const std::string plain = XmlMapping::Write(SampleTree());
+    for (const std::string& line : log) {
+      EXPECT_EQ(line.find("9f86d081"), std::string::npos) << line;
+      EXPECT_EQ(line.find("9f86d081884c7d65"), std::string::npos) << line;
+      EXPECT_EQ(line.find("tRoot"), std::string::npos) << line;
+      EXPECT_EQ(line.find("<"), std::string::npos) << line;
+    }
+  }
+
+  fs::path file() const { return folder.path() / "save.xml"; }
+  std::optional<tRoot> Read() { return SaveProcessorEncr(device).GetSave<tRoot>(); }
+
+  TempFolder folder;
+  engine::FakeDevice device;
+  std::vector<std::string> log;
+  engine::Log::Sink previousSink;
+};
+
+TEST_F(SaveFileTest, SavesOneLineOfBase64ThatReadsBackTheSameTree) {
+  SaveProcessorEncr processor(device);
+  EXPECT_TRUE(processor.IsOn());
+  EXPECT_EQ(processor.dataPath, folder.path().string() + "/save.xml");
+  processor.Save(SampleTree());
+
+  const std::string text = Contents(file());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_EQ(text.find('\n'), text.size() - 1);
+  EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\n"),
+            std::string::npos);
+  EXPECT_EQ(Read(), SampleTree());
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SaveFileTest, NoFileIsNoSave) {
+  EXPECT_FALSE(Read());
+  SaveProcessorEncr(device).Save(SampleTree());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SaveFileTest, TwoSavesWithoutChangeAreByteIdentical) {
+  SaveProcessorEncr processor(device);
+  processor.Save(SampleTree());
+  const std::string first = Contents(file());
+  processor.Save(SampleTree());
+  EXPECT_EQ(Contents(file()), first);
+  SaveProcessorEncr(device).Save(SampleTree());
+  EXPECT_EQ(Contents(file()), first);
+}
+
+TEST_F(SaveFileTest, WhiteSpaceAroundTheTextIsIgnored) {
+  SaveProcessorEncr(device).Save(SampleTree());
+  std::string line = Contents(file());
+  line.pop_back();
+  for (const std::string& text : {line, "  \n" + line + " \r\n\t\n", "\t" + line}) {
+    Put(file(), text);
+    EXPECT_EQ(Read(), SampleTree());
+  }
+}
+
+TEST_F(SaveFileTest, DecryptsWithTheStandardCommand) {
+  if (std::system("command -v openssl > /dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
+  SaveProcessorEncr(device).Save(SampleTree());
+  const std::string command =
+      std::string("openssl enc -d -aes-128-ecb -K ") + kKeyHex + " -a -A -in '" + file().string() + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string plain;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) plain.append(buf, n);
+  EXPECT_EQ(pclose(pipe), 0) << plain;
+  EXPECT_EQ(plain, XmlMapping::Write(SampleTree()));
+}
+
+std::string EncryptedUnder(const char* identifier, const std::string& plain) {
+  return EncryptionProcessor(identifier).EncryptData(plain) + "\n";
+}
+
+// A damaged file, made from a good one.
+struct Damage {
+  const char* name;
+  std::string (*make)(const std::string& good);
+};
+
+const Damage kDamages[] = {
+    {"last character cut", [](const std::string& good) { return good.substr(0, good.size() - 2); }},
+    {"cut in half", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+    {"a block cut", [](const std::string& good) { return good.substr(0, good.size() - 23) + "\n"; }},
+    {"a character changed",
+     [](const std::string& good) {
+       std::string bad = good;
+       bad[bad.size() / 2] = bad[bad.size() / 2] == 'A' ? 'B' : 'A';
+       return bad;
+     }},
+    {"another device's key",
+     [](const std::string&) {
+       return EncryptedUnder("0c7f5e12-aa01-4bb2-9c3d-5e6f70819203", XmlMapping::Write(SampleTree()));
+     }},
+    {"another root",
+     [](const std::string&) {
+       return EncryptedUnder(kIdentifier, "<?xml version=\"1.0\"?><lGameState><state>1</state></lGameState>");
+     }},
+    {"malformed XML",
+     [](const std::string&) { return EncryptedUnder(kIdentifier, "<tRoot><state>1</state><inner></tRoot>"); }},
+    {"a bad value",
+     [](const std::string&) { return EncryptedUnder(kIdentifier, "<tRoot><state>two</state></tRoot>"); }},
+    {"plain XML", [](const std::string&) { return XmlMapping::Write(SampleTree()); }},
+    {"garbage", [](const std::string&) { return std::string("\x01\xff\xfe garbage \x00\x7f", 15); }},
+    {"Base64 of garbage", [](const std::string&) { return std::string("SGVsbG8sIHdvcmxkIQ==\n"); }},
+    {"empty", [](const std::string&) { return std::string(); }},
+};
+
+TEST_F(SaveFileTest, EveryDamagedFileIsNoSaveAndIsKeptAsideBeforeTheNextWrite) {
+  SaveProcessorEncr(device).Save(SampleTree());
+  const std::string good = Contents(file());
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    const std::string bad = damage.make(good);
+    Put(file(), bad);
+    log.clear();
+    SaveProcessorEncr processor(device);
+    EXPECT_FALSE(processor.GetSave<tRoot>());
+    EXPECT_TRUE(log.empty()) << "reading is silent";
+    EXPECT_EQ(Contents(file()), bad) << "nothing is moved until a new save";
+
+    processor.Save(SampleTree());
+    EXPECT_EQ(Contents(folder.path() / "save.xml.unreadable"), bad);
+    EXPECT_EQ(Read(), SampleTree());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("save.xml.unreadable"), std::string::npos) << log[0];
+    processor.Save(SampleTree());
+    EXPECT_EQ(log.size(), 1u) << "moved once";
+    fs::remove(folder.path() / "save.xml.unreadable");
+  }
+}
+
+TEST_F(SaveFileTest, AChangeInAnyBlockOfTheFileIsNoSave) {
+  SaveProcessorEncr(device).Save(SampleTree());
+  const std::string good = Contents(file());
+  // Four Base64 characters are three bytes: every block of the cipher text is hit.
+  for (std::size_t i = 0; i + 1 < good.size(); i += 4) {
+    std::string bad = good;
+    bad[i] = bad[i] == 'A' ? 'B' : 'A';
+    Put(file(), bad);
+    EXPECT_FALSE(Read()) << "character " << i;
+  }
+}
+
+TEST_F(SaveFileTest, AnEarlierUnreadableFileIsNotOverwritten) {
+  Put(file(), "first damaged\n");
+  SaveProcessorEncr first(device);
+  EXPECT_FALSE(first.GetSave<tRoot>());
+  first.Save(SampleTree());
+  Put(file(), "second damaged\n");
+  SaveProcessorEncr second(device);
+  EXPECT_FALSE(second.GetSave<tRoot>());
+  second.Save(SampleTree());
+
+  EXPECT_EQ(Contents(folder.path() / "save.xml.unreadable"), "first damaged\n");
+  EXPECT_EQ(Contents(folder.path() / "save.xml.unreadable.1"), "second damaged\n");
+  EXPECT_EQ(Read(), SampleTree());
+}
+
+TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
+  SaveProcessorEncr processor(device);
+  processor.Save(SampleTree());
+  const std::string old = Contents(file());
+  tRoot changed = SampleTree();
+  changed.state = 1;
+
+  fs::create_directories(folder.path() / "save.xml.tmp" / "in-the-way");
+  processor.Save(changed);
+  EXPECT_EQ(Contents(file()), old);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("the game was not saved: ", 0), 0u) << log[0];
+
+  fs::remove_all(folder.path() / "save.xml.tmp");
+  processor.Save(changed);
+  EXPECT_EQ(Read(), changed);
+}
+
+TEST_F(SaveFileTest, AMissingDataFolderIsLoggedAndNotThrown) {
+  device.dataPath = folder.path() / "not-made";
+  SaveProcessorEncr processor(device);
+  EXPECT_NO_THROW(processor.Save(SampleTree()));
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_FALSE(processor.GetSave<tRoot>());
+}
+
+TEST_F(SaveFileTest, AShortIdentifierTurnsSavingAndLoadingOffForTheRun) {
+  SaveProcessorEncr(device).Save(SampleTree());
+  const std::string good = Contents(file());
+  for (const char* identifier : {"", "1234-5678", "0123456789abcde", "---------------------"}) {
+    SCOPED_TRACE(identifier);
+    device.identifier = identifier;
+    log.clear();
+    SaveProcessorEncr processor(device);
+    EXPECT_FALSE(processor.IsOn());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("saving is off"), std::string::npos) << log[0];
+    EXPECT_FALSE(processor.GetSave<tRoot>());
+    processor.Save(SampleTree());
+    EXPECT_EQ(Contents(file()), good) << "the file is left alone";
+    EXPECT_EQ(log.size(), 1u);
+  }
+  device.identifier = "0123456789abcdef";
+  EXPECT_TRUE(SaveProcessorEncr(device).IsOn()) << "sixteen bytes are enough";
+}
+
+}  // namespace
