@@ -68,6 +68,7 @@ World::World(WorldOptions options) {
   animProc.effects = &effects;
   auto& winLose = content.AddComponent<WinLoseProcessor>();
   auto& bonusBuilder = content.AddComponent<BonusBuilder>();
+  auto& bonusAssets = content.AddComponent<BonusAssets>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -86,7 +87,9 @@ World::World(WorldOptions options) {
   units.builder = &builder;
   units.destroyer = &destroyer;
   units.animProc = &animProc;
-  block.AddComponent<BonusManager>().builder = &bonusBuilder;
+  auto& bonuses = block.AddComponent<BonusManager>();
+  bonuses.builder = &bonusBuilder;
+  bonuses.assets = &bonusAssets;
   block.AddComponent<TownsManager>();
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
@@ -114,6 +117,12 @@ void World::SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode,
   human().OnStartNewGame(races.GetSRace(humanRace), mode);
   opponent().OnStartNewGame(races.GetSRace(enemyRace), mode);
   for (Cell* c : grid().cellsList) c->place.owner = c->y() < Settings::gridY / 2 ? &human() : &opponent();
+}
+
+void World::SetupBattle(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode, DifKinds dif) {
+  SetupSides(humanRace, enemyRace, mode, dif);
+  GameModeManager::Instance()->Setup(mode, GameModeTypes::OneBattle);
+  GameManager::Instance()->state = GameStates::PlayerTurn;
 }
 
 void World::StartBattle(GameModes mode, GameModeTypes type, DifKinds dif, RaceKinds humanRace, RaceKinds enemyRace) {
