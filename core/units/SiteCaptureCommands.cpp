@@ -50,13 +50,11 @@ void CountDownUnder(Player& player, std::unique_ptr<Site> CellPlace::*field, Pre
   }
 }
 
-bool IsHeldBy(const CellTown& t, const Player& p) { return t.IsCaptured(&p); }
-
 template <class Pred>
 Cell* PickHeldTown(const Player& p, Pred pred) {
   std::vector<Cell*> towns;
   for (Cell* c : GridGeometry::Grid().cellsList) {
-    if (c->place.town && IsHeldBy(*c->place.town, p) && pred(*c)) towns.push_back(c);
+    if (c->place.town && c->place.town->IsCaptured(&p) && pred(*c)) towns.push_back(c);
   }
   return GridGeometry::PickRandom(towns);
 }
@@ -162,7 +160,7 @@ void Downgrade(Cell& cell, bool playAnim, int count) {
 int GetPopulation(const Player& player) {
   int population = 0;
   for (const Cell* c : GridGeometry::Grid().cellsList) {
-    if (c->place.town && IsHeldBy(*c->place.town, player)) population += c->place.town->level + 1;
+    if (c->place.town && c->place.town->IsCaptured(&player)) population += c->place.town->level + 1;
   }
   return population;
 }
