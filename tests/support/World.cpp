@@ -68,7 +68,6 @@ World::World(WorldOptions options) {
   animProc.effects = &effects;
   auto& winLose = content.AddComponent<WinLoseProcessor>();
   auto& bonusBuilder = content.AddComponent<BonusBuilder>();
-  auto& bonusAssets = content.AddComponent<BonusAssets>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -87,9 +86,7 @@ World::World(WorldOptions options) {
   units.builder = &builder;
   units.destroyer = &destroyer;
   units.animProc = &animProc;
-  auto& bonuses = block.AddComponent<BonusManager>();
-  bonuses.builder = &bonusBuilder;
-  bonuses.assets = &bonusAssets;
+  block.AddComponent<BonusManager>().builder = &bonusBuilder;
   block.AddComponent<TownsManager>();
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
