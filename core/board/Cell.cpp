@@ -38,10 +38,10 @@ void CellTown::Downgrade(int count) {
 void CellTown::ProcessTurn() {
   if (isCaptured || !owner) return;
   --stepsTillCapture;
-  if (stepsTillCapture <= 0) UnitTownCaptureCommands::CompleteCapture(*place->cell);
+  if (stepsTillCapture <= 0) UnitTownCaptureCommands::OnFinishCapture(*place->cell);
 }
 
-void CellTown::Capture() { UnitTownCaptureCommands::CompleteCapture(*place->cell); }
+void CellTown::Capture() { UnitTownCaptureCommands::OnFinishCapture(*place->cell); }
 
 void CellAnomaly::Downgrade() {
   if (level > 0) {
@@ -55,10 +55,10 @@ void CellAnomaly::Downgrade() {
 void CellAnomaly::ProcessTurn() {
   if (!owner) return;
   --stepsTillCapture;
-  if (stepsTillCapture <= 0) UnitAnomalyCaptureCommands::CompleteCapture(*place->cell);
+  if (stepsTillCapture <= 0) UnitAnomalyCaptureCommands::OnFinishCapture(*place->cell);
 }
 
-void CellAnomaly::Capture() { UnitAnomalyCaptureCommands::CompleteCapture(*place->cell); }
+void CellAnomaly::Capture() { UnitAnomalyCaptureCommands::OnFinishCapture(*place->cell); }
 
 Player* CellPlace::UnitOwner() const { return unit ? UnitOwnerCommands::GetOwner(*unit) : nullptr; }
 

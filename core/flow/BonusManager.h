@@ -1,42 +1,48 @@
-// The bonuses of a battle: the builder that lays them and the generation
-// that makes new ones appear during play.
+// The bonuses of a battle: their table, the builder that lays them, the
+// generation that makes new ones appear during play, and their effects.
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "core/board/BoardEnums.h"
-#include "core/units/Unit.h"
 #include "core/flow/BonusBuilder.h"
+#include "core/flow/BonusDictionary.h"
+#include "core/flow/BonusGenerationProcessor.h"
+#include "core/flow/BonusProcessors.h"
 #include "engine/Manager.h"
 
-// The mode's setting of the bonus generation. The roll itself (Reset and
-// Generate) is not built yet: the flow already calls both where they belong.
-class BonusGenerationProcessor {
- public:
-  bool IsActive = false;
-  std::vector<BonusKinds> avBonuses;  // the roll draws from this order
-
-  void SetupAvBonuses(const std::vector<BonusKinds>& kinds) { avBonuses = kinds; }
-  void Reset() {}
-  void Generate() {}
-};
+class Cell;
+class Unit;
 
 class BonusManager : public engine::Manager<BonusManager> {
  public:
+  BonusAssets* assets = nullptr;    // set by the scene
   BonusBuilder* builder = nullptr;  // set by the scene
+  std::unique_ptr<BonusDictionary> dictionary;
   std::unique_ptr<BonusGenerationProcessor> generationProcessor;
 
   void Initialize() override {
     isloaded = false;
     Publish();
-    generationProcessor = std::make_unique<BonusGenerationProcessor>();
+    dictionary = std::make_unique<BonusDictionary>();
+    generationProcessor = std::make_unique<BonusGenerationProcessor>(*dictionary);
     KeepAlive();
     isloaded = true;
   }
 
-  // The effect of a bonus taken by `unit` on `cell`. The effects are not built
-  // yet; the drop handler and the opponent's command call these already.
-  void ProcessBonus(BonusKinds /*bonus*/, Cell& /*cell*/, Unit& /*unit*/) {}
-  void ProcessBonus(BonusKinds /*bonus*/, Cell& /*cell*/, Unit& /*unit*/, bool /*noMoving*/) {}
+  // The effect of a bonus taken by `unit` on `cell`.
+  void ProcessBonus(BonusKinds bonus, Cell& cell, Unit& unit) { GetProc(bonus).Do(cell, unit); }
+  void ProcessBonus(BonusKinds bonus, Cell& cell, Unit& unit, bool noMoving) {
+    GetProc(bonus).Do(cell, unit, noMoving);
+  }
+
+ private:
+  // Any kind but the four others is taken as Heal.
+  IBonusProcessors& GetProc(BonusKinds bonus);
+
+  BonusProcHeal procHeal;
+  BonusProcNewUnit procNewUnit;
+  BonusProcUpgrade procUpgrade;
+  BonusProcResources procResources;
+  BonusProcScience procScience;
 };

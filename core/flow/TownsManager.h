@@ -1,8 +1,12 @@
+// Town growth in the Towns and Science modes: once per pair of turns a roll
+// may add a level to one town, or, when every town is full, found a new one
+// beside a full town. Towns of every owner grow.
 #pragma once
 
 #include "engine/Manager.h"
 
-// Town growth, once per pair of turns in the modes where towns grow.
+class Cell;
+
 class TownsManager : public engine::Manager<TownsManager> {
  public:
   void Initialize() override {
@@ -11,6 +15,27 @@ class TownsManager : public engine::Manager<TownsManager> {
     KeepAlive();
     isloaded = true;
   }
-  // Not built yet: the flow calls it where growth belongs.
-  void ProcessTurn() {}
+  // The growth roll at the start of the human's turn.
+  void ProcessTurn();
 };
+
+namespace TownsCommandsProcessor {
+
+// The mode's growth chance, less half the population both sides hold.
+int ProbUpgradeTownProb();
+int GetProbBonusByPopulation();
+void UpgradeRandomTown();
+bool IsTownsForUpgrade();
+// Each town below the top level draws against its row's weight; the first
+// strictly greatest draw wins.
+Cell* GetRandomTownForUpgrade();
+void UpgradeTown(Cell& cell);
+bool IsAvNewTowns();
+int GetTownsCount();
+Cell* GetRandomTown(int level);
+// A random empty Ground cell within `rad` of `cell`, or null.
+Cell* GetFreeNeibhForTown(const Cell& cell, int rad);
+// A free level-0 town on the cell.
+void BuildNewTown(Cell& town);
+
+}  // namespace TownsCommandsProcessor

@@ -1,6 +1,7 @@
 #include "core/modes/LevelFactory.h"
 
 #include "core/modes/LevelBuilders.h"
+#include "core/modes/SiteLevelBuilders.h"
 
 void LevelFactory::Generate(LevelBuildStrategy strategy) {
   buildStrategy = strategy;
@@ -10,8 +11,10 @@ void LevelFactory::Generate(LevelBuildStrategy strategy) {
 std::unique_ptr<IlevelBuilder> LevelFactory::GetBuilder(LevelBuildStrategy strategy) {
   switch (strategy) {
     case LevelBuildStrategy::Tutorial: return std::make_unique<LevelBuilderTutorial>();
+    case LevelBuildStrategy::OilCapture: return std::make_unique<LevelBuilderOilCapture>();
     case LevelBuildStrategy::Tactics: return std::make_unique<LevelBuilderTactics>();
-    // The boards with sites (OilCapture, Towns, Science) have no builder yet.
+    case LevelBuildStrategy::Towns: return std::make_unique<LevelBuilderTowns>();
+    case LevelBuildStrategy::Science: return std::make_unique<LevelBuilderScience>();
     default: return std::make_unique<LevelBuilderSurvive>();
   }
 }

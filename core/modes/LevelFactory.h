@@ -12,6 +12,6 @@ class LevelFactory {
   LevelBuildStrategy buildStrategy = LevelBuildStrategy::Survival;
 
   void Generate(LevelBuildStrategy strategy);
-  // A new builder; any strategy without a builder of its own gets Survival's.
+  // A new builder; any value outside the enum gets Survival's.
   static std::unique_ptr<IlevelBuilder> GetBuilder(LevelBuildStrategy strategy);
 };

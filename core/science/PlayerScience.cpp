@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/board/Cell.h"
 #include "core/messages/MessageKinds.h"
 #include "core/units/RaceDictionary.h"
+#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
 
 void PlayerScienceCollection::OnStartNewGame(const sRace& race, GameModes gameMode) {
@@ -24,6 +27,10 @@ void PlayerScienceCounter::AddPoints(int points) {
   engine::bus().Broadcast(MessageKinds::ON_SCIENCE_COUNTER_UP, player);
 }
 
-void PlayerScienceCounter::OnAnomalyDown(Cell& /*cell*/) {
-  // The points an anomaly level gives come with the science rules.
+void PlayerScienceCounter::OnAnomalyDown(Cell& cell) {
+  const auto& unit = cell.place.unit;
+  if (!unit || UnitOwnerCommands::GetOwner(*unit) != player) return;
+  // Research prices, and with them the cap at the next science's price, come
+  // with the research rules.
+  AddPoints(UnitAnomalyCaptureCommands::GetPointsForAnomalyCapture(*player));
 }

@@ -141,6 +141,12 @@ void World::SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode,
   for (Cell* c : grid().cellsList) c->place.owner = c->y() < Settings::gridY / 2 ? &human() : &opponent();
 }
 
+void World::SetupBattle(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode, DifKinds dif) {
+  SetupSides(humanRace, enemyRace, mode, dif);
+  GameModeManager::Instance()->Setup(mode, GameModeTypes::OneBattle);
+  GameManager::Instance()->state = GameStates::PlayerTurn;
+}
+
 void World::StartBattle(GameModes mode, GameModeTypes type, DifKinds dif, RaceKinds humanRace, RaceKinds enemyRace) {
   const RaceDictionary& races = *RaceManager::Instance()->dictionary;
   GameManager::Instance()->StartNewGame(races.GetSRace(humanRace), races.GetSRace(enemyRace), dif, mode, type);

@@ -49,6 +49,9 @@ class World {
   // set, lists empty, the mode and difficulty current, territory marked.
   void SetupSides(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode = GameModes::Survival,
                   DifKinds dif = DifKinds::Norm);
+  // SetupSides, then the mode's rules as a new battle sets them, with the
+  // human to move: a running battle on a board the test lays out.
+  void SetupBattle(RaceKinds humanRace, RaceKinds enemyRace, GameModes mode, DifKinds dif = DifKinds::Norm);
   // A new battle as the selection or career screen starts it.
   void StartBattle(GameModes mode, GameModeTypes type = GameModeTypes::OneBattle, DifKinds dif = DifKinds::Norm,
                    RaceKinds humanRace = RaceKinds::Humans, RaceKinds enemyRace = RaceKinds::Robots);
