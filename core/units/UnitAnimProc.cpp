@@ -21,6 +21,7 @@ bool IsShown(const Cell& cell) {
 // ---- glide ----
 
 void UnitMovingAnim::Move(Unit& u, engine::Transform& target, std::function<void()> afterAction) {
+  startFrame_ = gameObject().scene().scheduler().Frame();
   AfterAction = std::move(afterAction);
   transformTarget = &target;
   unit = u.shared_from_this();
@@ -44,6 +45,7 @@ float UnitMovingAnim::GetDistanseToTarget() const {
 }
 
 void UnitMovingAnim::Update(float dt) {
+  if (gameObject().scene().scheduler().Frame() == startFrame_) return;
   if (transformUnit) {
     const engine::Vec3 next = engine::MoveTowards(transformUnit->localPosition, targetVector, curSpeed * dt);
     transformUnit->localPosition = {next.x, next.y, deltaZ};
