@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct DecidedCase {
   std::function<void(World&)> decide;
   GameStates result;
 };
+
+void PrintTo(const DecidedCase& c, std::ostream* os) { *os << c.name; }
 
 class DecidedBattle : public ::testing::TestWithParam<DecidedCase> {};
 
