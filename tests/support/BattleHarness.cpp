@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <sstream>
 
 #include "ai/targets/AIManager.h"
 #include "core/board/GridPathFinder.h"
@@ -136,7 +137,11 @@ void DropUnit(const HumanAction& a) {
 
 // ---- invariants ----
 
-std::string Describe(const Cell& c) { return "(" + std::to_string(c.x()) + "," + std::to_string(c.y()) + ")"; }
+std::string Describe(const Cell& c) {
+  std::ostringstream out;
+  out << '(' << c.x() << ',' << c.y() << ')';
+  return out.str();
+}
 
 std::string CheckSide(const Player& side, const char* name) {
   std::set<const Unit*> seen;
