@@ -148,7 +148,7 @@ TEST_F(ActionSequence, AWayBackThatIsBlockedEndsTheTurnAtOnce) {
 
 TEST_F(ActionSequence, ASkipEndsTheTurnAtOnce) {
   world.SetupSides(RaceKinds::Robots, RaceKinds::Aliens);
-  Play(Listed(K::SkipTurn, -1, -1));
+  Play(*AIManager::Instance()->targetsFinder.FindTargets(world.opponent()).back());
   EXPECT_EQ(callsInsideTheCall, 1);
   EXPECT_EQ(calls, 1);
 }
@@ -176,14 +176,14 @@ TEST_P(AttackSequence, StrikesThenMovesInOrGlidesBack) {
   const AttackCase& c = GetParam();
   world.SetupSides(c.human, c.opponent);
   SketchBoard(world, c.board);
-  Unit& attacker = *At(2, 3);
+  const UnitPtr attacker = At(2, 3)->shared_from_this();
   const UnitPtr victim = At(2, 2)->shared_from_this();
   if (c.victimPower > 0) victim->power.power = c.victimPower;
   const int victimLevel = victim->props.Level();
   std::vector<int> powerMessages;
   engine::Subscriptions subs(world.engine().bus());
   subs.Add(MessageKinds::ON_UNIT_POWER_CHANGE, [&](Unit* u, int d) {
-    if (u == &attacker) powerMessages.push_back(d);
+    if (u == attacker.get()) powerMessages.push_back(d);
   });
   for (int d : c.draws) engine::Random::Script({d});
   const AI_Target& t = Listed(K::Attack, 2, 2);
@@ -214,10 +214,10 @@ TEST_P(AttackSequence, StrikesThenMovesInOrGlidesBack) {
       EXPECT_EQ(left->props.Race(), c.opponent);
     }
   }
-  if (c.attackerLevelAfter == attacker.props.Level()) {
+  if (finalCell.place.unit == attacker) {
     // The same unit: spent, and told its counter-damage only once back.
-    EXPECT_FALSE(attacker.charge.IsCharged());
-    const int lost = attacker.power.PowerMax() - attacker.power.Power();
+    EXPECT_FALSE(attacker->charge.IsCharged());
+    const int lost = attacker->power.PowerMax() - attacker->power.Power();
     EXPECT_EQ(powerMessages, lost > 0 ? std::vector<int>{-lost} : std::vector<int>{});
   } else {
     // A new unit, charged; its upgrade effect shows half a second on.
