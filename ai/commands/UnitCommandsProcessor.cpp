@@ -41,13 +41,25 @@ void CallAfter(AfterActionFn& afterAction, float delay) {
 
 }  // namespace
 
-// ---- move ----
+// ---- one unit, one cell ----
 
-void UnitCommandGoToCell::Do(Unit& u, Cell& c, AfterActionFn afterAction) {
+void UnitCellCommand::GlideTo(Unit& u, Cell& c, AfterActionFn afterAction, AfterActionFn arrived) {
   unit = u.shared_from_this();
   cell = &c;
   AfterAction = std::move(afterAction);
-  Glide(u, c, [this] { AfterMoving(); });
+  Glide(u, c, std::move(arrived));
+}
+
+void UnitCellCommand::AfterGoBack() {
+  const UnitPtr u = std::exchange(unit, nullptr);
+  UnitCommonCommands::SpendCharge(*u);
+  CallNow(AfterAction);
+}
+
+// ---- move ----
+
+void UnitCommandGoToCell::Do(Unit& u, Cell& c, AfterActionFn afterAction) {
+  GlideTo(u, c, std::move(afterAction), [this] { AfterMoving(); });
 }
 
 void UnitCommandGoToCell::AfterMoving() {
@@ -80,10 +92,7 @@ void UnitCommandMerge::AfterMoving() {
 // ---- bonus ----
 
 void UnitCommandTakeBonus::Do(Unit& u, Cell& c, AfterActionFn afterAction) {
-  unit = u.shared_from_this();
-  cell = &c;
-  AfterAction = std::move(afterAction);
-  Glide(u, c, [this] { AfterTakeBonus(); });
+  GlideTo(u, c, std::move(afterAction), [this] { AfterTakeBonus(); });
 }
 
 void UnitCommandTakeBonus::AfterTakeBonus() {
@@ -111,12 +120,6 @@ void UnitCommandTakeBonus::AfterTakeBonus() {
       break;
     }
   }
-}
-
-void UnitCommandTakeBonus::AfterGoBack() {
-  const UnitPtr u = std::exchange(unit, nullptr);
-  UnitCommonCommands::SpendCharge(*u);
-  CallNow(AfterAction);
 }
 
 // ---- attack ----
@@ -196,19 +199,10 @@ void UnitCommandAttack::AfterGoBack() {
 // ---- heal ----
 
 void UnitCommandHeal::Do(Unit& u, Cell& c, AfterActionFn afterAction) {
-  unit = u.shared_from_this();
-  cell = &c;
-  AfterAction = std::move(afterAction);
-  Glide(u, c, [this] { AfterGo(); });
+  GlideTo(u, c, std::move(afterAction), [this] { AfterGo(); });
 }
 
 void UnitCommandHeal::AfterGo() {
   Glide(*unit, *unit->place.cell, [this] { AfterGoBack(); });
   UnitCommonCommands::CureRand(*cell->place.unit, Settings::maxHeal);
-}
-
-void UnitCommandHeal::AfterGoBack() {
-  const UnitPtr u = std::exchange(unit, nullptr);
-  UnitCommonCommands::SpendCharge(*u);
-  CallNow(AfterAction);
 }

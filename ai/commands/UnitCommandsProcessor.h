@@ -13,13 +13,23 @@ class Cell;
 
 using AfterActionFn = std::function<void()>;
 
-// Glides to the cell, then places the unit there.
-class UnitCommandGoToCell {
+// What a command of one unit on one cell keeps, and how it starts.
+class UnitCellCommand {
  public:
   UnitPtr unit;
   Cell* cell = nullptr;
   AfterActionFn AfterAction;
 
+ protected:
+  // Keeps the arguments and glides the unit to the cell, then `arrived`.
+  void GlideTo(Unit& u, Cell& c, AfterActionFn afterAction, AfterActionFn arrived);
+  // Back home: the unit's charge spent, the action done.
+  void AfterGoBack();
+};
+
+// Glides to the cell, then places the unit there.
+class UnitCommandGoToCell : public UnitCellCommand {
+ public:
   void Do(Unit& u, Cell& c, AfterActionFn afterAction);
 
  private:
@@ -41,17 +51,12 @@ class UnitCommandMerge {
 };
 
 // Glides onto a bonus and takes it.
-class UnitCommandTakeBonus {
+class UnitCommandTakeBonus : public UnitCellCommand {
  public:
-  UnitPtr unit;
-  Cell* cell = nullptr;
-  AfterActionFn AfterAction;
-
   void Do(Unit& u, Cell& c, AfterActionFn afterAction);
 
  private:
   void AfterTakeBonus();
-  void AfterGoBack();
 };
 
 // Glides onto the defender, strikes, then moves in or glides back.
@@ -72,18 +77,13 @@ class UnitCommandAttack {
   void AfterGoBack();
 };
 
-// Glides to the patient, heals it, and glides back.
-class UnitCommandHeal {
+// Glides to the patient, heals it, and glides back; `cell` is the patient's.
+class UnitCommandHeal : public UnitCellCommand {
  public:
-  UnitPtr unit;
-  Cell* cell = nullptr;  // the patient's
-  AfterActionFn AfterAction;
-
   void Do(Unit& u, Cell& c, AfterActionFn afterAction);
 
  private:
   void AfterGo();
-  void AfterGoBack();
 };
 
 class UnitCommandsProcessor {
