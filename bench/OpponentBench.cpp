@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "ai/targets/AIManager.h"
-#include "core/board/MapGrid.h"
-#include "core/flow/DifManager.h"
 #include "core/flow/UnitsManager.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/BoardSketch.h"
@@ -43,15 +41,6 @@ void BM_ChooseTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseTarget)->ArgNames({"full", "tactics"})->Args({0, 0})->Args({1, 0})->Args({1, 1});
 
-// The waves that bring the Survival opponent its units are not built yet: a
-// battle starts late, the opponent's last wave on its home row and the human
-// two kills short of its win.
-void LateSurvival(World& w) {
-  for (Cell* c : w.grid().cellsList) c->place.RemBonus();
-  for (int x = 0; x < Settings::gridX; ++x) w.Put(w.opponent(), x % 3, x, Settings::gridY - 1);
-  w.human().enemiesCounter.killedEnemiesCount = CommandsDif::Cur().enemiesTillWin - 2;
-}
-
 // One battle after another in one game, as the harness plays them.
 void BM_WholeBattle(benchmark::State& state) {
   World world;
@@ -63,7 +52,8 @@ void BM_WholeBattle(benchmark::State& state) {
   for (auto _ : state) {
     const std::uint64_t frame0 = clock.Frame();
     const double t0 = clock.Now();
-    const BattleResult r = harness.Run({.mode = GameModes::Survival, .seed = ++seed, .arrange = LateSurvival});
+    const BattleResult r =
+        harness.Run({.mode = GameModes::Survival, .seed = ++seed, .arrange = BattleStarts::LateSurvival});
     // A few late starts never end (a self-healing base outlasts the last
     // wave); they still played their 400 turns.
     capped += r.failure.empty() ? 0 : 1;

@@ -4,9 +4,6 @@
 #include <map>
 #include <ostream>
 
-#include "core/board/MapGrid.h"
-#include "core/flow/DifManager.h"
-#include "core/units/UnitCommonCommands.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/World.h"
 
@@ -14,22 +11,8 @@ namespace {
 
 constexpr std::uint64_t kSeeds = 100;
 
-// A taken bonus stays on the board until the bonus effects exist, and the
-// opponent would take the same one turn after turn: battles start without.
-void ClearBonuses(World& w) {
-  for (Cell* c : w.grid().cellsList) c->place.RemBonus();
-}
-
-void Tactics(World& w) { ClearBonuses(w); }
-
-// The waves bring the Survival opponent its units. Until they come, a battle
-// starts late: its last wave on the opponent's home row, and the human two
-// kills short of its win.
-void LateSurvival(World& w) {
-  ClearBonuses(w);
-  for (int x = 0; x < Settings::gridX; ++x) w.Put(w.opponent(), x % 3, x, Settings::gridY - 1);
-  w.human().enemiesCounter.killedEnemiesCount = CommandsDif::Cur().enemiesTillWin - 2;
-}
+using BattleStarts::LateSurvival;
+using BattleStarts::WithoutBonuses;
 
 struct ModeCase {
   const char* name;
@@ -58,14 +41,14 @@ TEST_P(Battles, EndSoundlyInBothOutcomes) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, Battles,
                          ::testing::Values(ModeCase{"Survival", GameModes::Survival, LateSurvival},
-                                           ModeCase{"Tactics", GameModes::Tactics, Tactics}),
+                                           ModeCase{"Tactics", GameModes::Tactics, WithoutBonuses}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Battle, TheSameSeedPlaysTheSameBattle) {
   const auto play = [](std::uint64_t seed) {
     World world({.seed = seed});
     BattleHarness harness(world);
-    return harness.Run({.mode = GameModes::Tactics, .seed = seed, .arrange = Tactics});
+    return harness.Run({.mode = GameModes::Tactics, .seed = seed, .arrange = WithoutBonuses});
   };
   for (std::uint64_t seed : {3u, 11u, 42u}) {
     const BattleResult a = play(seed);
@@ -84,7 +67,7 @@ TEST(Battle, BattlesOneAfterAnotherInOneGameStaySound) {
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     const BattleResult r = harness.Run({.mode = seed % 2 ? GameModes::Tactics : GameModes::Survival,
                                         .seed = seed,
-                                        .arrange = seed % 2 ? Tactics : LateSurvival});
+                                        .arrange = seed % 2 ? WithoutBonuses : LateSurvival});
     EXPECT_EQ(r.failure, "") << seed;
   }
 }
@@ -92,7 +75,7 @@ TEST(Battle, BattlesOneAfterAnotherInOneGameStaySound) {
 TEST(Battle, AShortCapFailsWithTheTurn) {
   World world;
   BattleHarness harness(world);
-  const BattleResult r = harness.Run({.mode = GameModes::Tactics, .seed = 5, .maxTurns = 2, .arrange = Tactics});
+  const BattleResult r = harness.Run({.mode = GameModes::Tactics, .seed = 5, .maxTurns = 2, .arrange = WithoutBonuses});
   EXPECT_EQ(r.failure, "turn 2: no end after 2 turns");
 }
 

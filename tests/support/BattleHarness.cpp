@@ -9,6 +9,7 @@
 #include "core/board/GridPathFinder.h"
 #include "core/board/MapGrid.h"
 #include "core/flow/BonusManager.h"
+#include "core/flow/DifManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
@@ -150,7 +151,9 @@ std::string CheckSide(const Player& side, const char* name) {
     if (UnitOwnerCommands::GetOwner(*u) != &side) return std::string(name) + " lists a unit of the other side";
     const Cell* c = u->place.cell;
     if (!c) return std::string(name) + " lists a unit that stands nowhere";
-    if (c->place.unit.get() != u.get()) return std::string(name) + " lists a unit its cell does not hold at " + Describe(*c);
+    if (c->place.unit.get() != u.get()) {
+      return std::string(name) + " lists a unit its cell does not hold at " + Describe(*c);
+    }
     const int stored = u->power.power;
     if (stored > u->props.sUnit->power) return "a unit above its type's power at " + Describe(*c);
     const int floor = u->props.Perk() == RacePerks::WaterRace ? 0 : 1;
@@ -286,6 +289,16 @@ std::string BattleHarness::CheckInvariants() {
 }
 
 // ---- battles ----
+
+void BattleStarts::WithoutBonuses(World& world) {
+  for (Cell* c : world.grid().cellsList) c->place.RemBonus();
+}
+
+void BattleStarts::LateSurvival(World& world) {
+  WithoutBonuses(world);
+  for (int x = 0; x < Settings::gridX; ++x) world.Put(world.opponent(), x % 3, x, Settings::gridY - 1);
+  world.human().enemiesCounter.killedEnemiesCount = CommandsDif::Cur().enemiesTillWin - 2;
+}
 
 BattleResult BattleHarness::Run(const BattleOptions& o) {
   BattleResult r;

@@ -65,6 +65,17 @@ struct BattleResult {
   std::uint64_t digest = 0;
 };
 
+// Starts for `BattleOptions::arrange`.
+namespace BattleStarts {
+// A taken bonus stays on the board until the bonus effects exist, and the
+// opponent would take the same one turn after turn: battles start without.
+void WithoutBonuses(World& world);
+// The waves bring the Survival opponent its units. Until they come, a battle
+// starts late (and without bonuses): the opponent's last wave on its home
+// row, the human two kills short of its win.
+void LateSurvival(World& world);
+}  // namespace BattleStarts
+
 class BattleHarness {
  public:
   explicit BattleHarness(World& world) : world_(&world) {}
