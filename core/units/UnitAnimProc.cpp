@@ -21,6 +21,7 @@ bool IsShown(const Cell& cell) {
 // ---- glide ----
 
 void UnitMovingAnim::Move(Unit& u, engine::Transform& target, std::function<void()> afterAction) {
+  startFrame_ = gameObject().scene().scheduler().Frame();
   AfterAction = std::move(afterAction);
   transformTarget = &target;
   unit = u.shared_from_this();
@@ -44,8 +45,12 @@ float UnitMovingAnim::GetDistanseToTarget() const {
 }
 
 void UnitMovingAnim::Update(float dt) {
+  if (gameObject().scene().scheduler().Frame() == startFrame_) return;
   if (transformUnit) {
-    const engine::Vec3 next = engine::MoveTowards(transformUnit->localPosition, targetVector, curSpeed * dt);
+    // Toward the target at the view's gliding height: a step aimed at another
+    // depth would spend itself on a depth the view never keeps.
+    const engine::Vec3 aim{targetVector.x, targetVector.y, deltaZ};
+    const engine::Vec3 next = engine::MoveTowards(transformUnit->localPosition, aim, curSpeed * dt);
     transformUnit->localPosition = {next.x, next.y, deltaZ};
   }
   if (GetDistanseToTarget() > middlePath) {

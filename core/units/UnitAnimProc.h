@@ -3,6 +3,7 @@
 // effect, and the one unit glide the opponent's sequences use.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,11 @@ class UnitMovingAnim : public engine::Component {
 
  protected:
   void Update(float dt) override;
+
+ private:
+  // A glide started while a frame runs waits for the next one: its first
+  // step then covers time that has passed since it began.
+  std::uint64_t startFrame_ = 0;
 };
 
 class UnitAnimProc : public engine::Component {

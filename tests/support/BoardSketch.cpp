@@ -44,6 +44,9 @@ void PutOccupant(World& world, Cell& cell, std::string_view token) {
     case 'N': cell.place.CreateAnomaly(); break;
     case 'U': cell.place.bonus = BonusKinds::Upgrade; break;
     case 'B': cell.place.bonus = BonusKinds::Heal; break;
+    case 'P': cell.place.bonus = BonusKinds::NewUnit; break;
+    case 'E': cell.place.bonus = BonusKinds::Resources; break;
+    case 'S': cell.place.bonus = BonusKinds::Science; break;
     case 'R': cell.place.Resevre(); break;
     default: Bad(token);
   }

@@ -7,8 +7,8 @@
 //   surface   .  Ground   ~  Water   ^  Mountains   o  Oil   f  Forest
 //   occupant  h<level>  a human unit    e<level>  an opponent unit
 //             (either followed by '-': hurt by 1)
-//             D derrick   T town   N anomaly   U Upgrade bonus   B Heal bonus
-//             R reserved
+//             D derrick   T town   N anomaly   R reserved
+//             bonuses: U Upgrade  B Heal  P NewUnit  E Resources  S Science
 // So "fe1-" is a hurt level-1 opponent unit in a forest, "h0" a human soldier
 // on Ground, "oD" a derrick.
 #pragma once

@@ -160,3 +160,7 @@ void World::DestroyAll(Player& side) {
   const std::vector<UnitPtr> all = side.units.units;
   for (const UnitPtr& u : all) UnitCommonCommands::DestroyUnit(*u);
 }
+
+void World::SpendAll(Player& side) {
+  for (const UnitPtr& u : side.units.units) UnitCommonCommands::SpendCharge(*u);
+}

@@ -60,6 +60,8 @@ class World {
   void SetSurface(int x, int y, SurfaceKinds surface);
   // Every unit of `side` destroyed as the rules destroy one.
   void DestroyAll(Player& side);
+  // Every unit of `side` spent: an opponent left so skips its next two turns.
+  void SpendAll(Player& side);
 
   // The device's data folder, fresh for every test.
   TempFolder dataFolder;

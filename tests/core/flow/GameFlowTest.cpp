@@ -124,6 +124,7 @@ TEST(TurnLoop, BothTurnEndsRunTheirStepsInOrder) {
 TEST(TurnLoop, TheCounterCountsHumanTurnsAlsoTheDecidingOne) {
   World world;
   world.StartBattle(GameModes::Tactics, GameModeTypes::OneBattle, DifKinds::Easy);
+  world.SpendAll(world.opponent());  // the opponent skips both turns
   for (int i = 0; i < 2; ++i) {
     Human().FinishTurn();
     world.advance(0.4f);
@@ -160,6 +161,7 @@ TEST(TurnLoop, AnOpponentTurnEndThatFindsTheBattleDecidedGoesNoFurther) {
   world.StartBattle(GameModes::Tactics);
   Human().FinishTurn();
   world.DestroyAll(world.human());
+  world.SpendAll(world.opponent());  // the opponent skips
   const std::size_t mark = world.flow.log.size();
   world.advance(0.4f);
   EXPECT_EQ(Game().state, GameStates::AIWin);

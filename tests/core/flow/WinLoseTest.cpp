@@ -34,7 +34,12 @@ const Case kCases[] = {
     {"survival lost with the base", GameModes::Survival, true, [](World& w) { w.DestroyAll(w.human()); },
      GameStates::AIWin},
     {"tactics won", GameModes::Tactics, false, [](World& w) { w.DestroyAll(w.opponent()); }, GameStates::PlayerWin},
-    {"tactics lost", GameModes::Tactics, true, [](World& w) { w.DestroyAll(w.human()); }, GameStates::AIWin},
+    {"tactics lost", GameModes::Tactics, true,
+     [](World& w) {
+       w.DestroyAll(w.human());
+       w.SpendAll(w.opponent());  // the opponent skips
+     },
+     GameStates::AIWin},
     {"tutorial won", GameModes::Tutorial, false, [](World&) { gTutorial.finished = true; }, GameStates::PlayerWin},
 };
 

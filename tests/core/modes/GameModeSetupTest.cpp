@@ -3,11 +3,11 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "ai/targets/AIManager.h"
 #include "core/flow/BonusManager.h"
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/modes/LevelBuilders.h"
-#include "tests/support/TestAIManager.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST(GameModeSetup, EachModeGetsItsRulesOpponentAndBonuses) {
 
     EXPECT_EQ(modes.CurrentMode, c.mode);
     EXPECT_EQ(modes.gameModeType, GameModeTypes::Career);
-    EXPECT_EQ(static_cast<TestAIManager*>(IAIManager::Instance())->aiType, c.ai);
+    EXPECT_EQ(AIManager::Instance()->targetsFinder.AI_Type, c.ai);
     LevelManager& level = *LevelManager::Instance();
     ASSERT_TRUE(level.winConditions && level.levelActionsProcessor && level.waveGenerator);
     EXPECT_EQ(level.winConditions->kind, c.win);

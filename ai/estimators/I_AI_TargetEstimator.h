@@ -1,0 +1,48 @@
+// The base of the opponent's scorers: it hands every target to the scoring
+// operation of its kind, and holds the terms and formulas the modes share.
+// Scores are signed integers; every division truncates toward zero.
+#pragma once
+
+#include <vector>
+
+#include "ai/targets/AI_Target.h"
+
+class Player;
+class Unit;
+
+class I_AI_TargetEstimator {
+ public:
+  virtual ~I_AI_TargetEstimator() = default;
+
+  // `player` is the acting side. A score left unwritten stays 0.
+  virtual void Estimate(const Player& player, const std::vector<AI_Target*>& targets);
+  virtual void EstimateAttack(const Player&, AI_Target&) {}
+  virtual void EstimateHeal(const Player&, AI_Target&) {}
+  virtual void EstimateTownCapture(const Player&, AI_Target&) {}
+  virtual void EstimateAnomalyCapture(const Player&, AI_Target&) {}
+  // -5 onto a cell that holds a unit, else 1.
+  virtual void EstimateGo(const Player&, AI_Target& target);
+  virtual void EstimateMerge(const Player&, AI_Target&) {}
+  virtual void EstimateNewUnit(const Player&, AI_Target&) {}
+  virtual void EstimateBonus(const Player&, AI_Target&) {}
+  virtual void EstimateSkipTurn(const Player&, AI_Target&) {}
+  virtual void EstimateOilCapture(const Player&, AI_Target&) {}
+
+ protected:
+  // The acting unit, and the unit on the target cell.
+  static const Unit& A(const AI_Target& t) { return *t.unit; }
+  static const Unit& V(const AI_Target& t);
+  static int P(const Unit& u);
+  static int PM(const Unit& u);
+  static int Level(const Unit& u);
+  static int Y(const Unit& u);
+
+  // -10 when the opponent is falling behind and the acting unit, standing on
+  // its home rows, would leave them for a victim outside; otherwise 2.
+  static int HomeDefence(const AI_Target& t);
+  // An attack within reach, by how much the victim would lose.
+  static int NearAttack(const AI_Target& t, int homeDefence);
+  // An attack beyond reach: 0 for a unit that cannot move; a score at or
+  // below 0 turns into 3 while the home is not in danger.
+  static int DistantAttack(const AI_Target& t, int homeDefence);
+};

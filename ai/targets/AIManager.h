@@ -1,0 +1,40 @@
+// The computer opponent: its side, its target choice, its action sequences
+// and its wave counter, and its half of the turn loop.
+#pragma once
+
+#include <memory>
+
+#include "ai/commands/AI_Alert_Processor.h"
+#include "ai/commands/UnitCommandsProcessor.h"
+#include "ai/targets/AI_TargetsFinder.h"
+#include "ai/waves/AI_WaveCounter.h"
+#include "core/flow/IAIManager.h"
+#include "engine/Routine.h"
+
+class AIManager : public IAIManager {
+ public:
+  static AIManager* Instance() { return static_cast<AIManager*>(IAIManager::Instance()); }
+
+  AI_TargetsFinder targetsFinder;
+  // The opponent's own sequences; the battle core's units manager cannot
+  // hold them.
+  UnitCommandsProcessor commandsProcessor;
+  AI_Alert_Processor target_Processor{commandsProcessor};
+  std::unique_ptr<AI_WaveCounter> waveCounter;
+
+  void Initialize() override;
+  // Opens the turn at once, then pauses 0.4 s before the turn's one action.
+  void StartTurn() override;
+  // Hands the turn back; the action's completion, called once per turn.
+  void FinishTurn();
+  void SetAIType(AI_Types type) override { targetsFinder.AI_Type = type; }
+  // The waves fill the counter; until they come there is nothing to estimate.
+  void EstimateOnStart() override {}
+  // From StartTurn until the turn's action is done.
+  bool IsTurnRunning() const { return turnRunning_; }
+
+ private:
+  engine::Routine StartTurnWait();
+
+  bool turnRunning_ = false;
+};

@@ -1,0 +1,362 @@
+#include "tests/support/BattleHarness.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+#include <sstream>
+
+#include "ai/targets/AIManager.h"
+#include "core/board/GridPathFinder.h"
+#include "core/board/MapGrid.h"
+#include "core/flow/BonusManager.h"
+#include "core/flow/DifManager.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameModeManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/flow/MapManager.h"
+#include "core/flow/PlayerManager.h"
+#include "core/flow/UnitsManager.h"
+#include "core/messages/MessageKinds.h"
+#include "core/science/ScienceRules.h"
+#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitAttackCommands.h"
+#include "core/units/UnitCommonCommands.h"
+#include "core/units/UnitOwnerCommands.h"
+#include "core/units/UnitPlaceCommands.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "tests/support/World.h"
+
+namespace {
+
+constexpr float kStepDelay = 0.6f;  // of the drops that end the turn after their animation
+constexpr float kPoll = 0.05f;      // below the opponent's pause, so no half-turn is missed
+constexpr float kHumanTurnLimit = 5.0f;
+constexpr float kOpponentTurnLimit = 60.0f;
+
+using HK = HumanActionKind;
+
+Player& Human() { return *PlayerManager::Instance()->player; }
+GameManager& Game() { return *GameManager::Instance(); }
+GridPathFinder& PathFinder() { return *MapManager::Instance()->pathFinder; }
+bool Allows(LevelActionKinds a) { return LevelManager::Instance()->IsAvAction(a); }
+
+struct DropRow {
+  CellAvState state;
+  HK kind;
+  LevelActionKinds action;
+};
+
+// The unit drop's rows that act; the merge refused for research only shows
+// a message, so it is no action.
+constexpr DropRow kDropRows[] = {
+    {CellAvState::AvForMove, HK::Move, LevelActionKinds::Move},
+    {CellAvState::AvForMerge, HK::Merge, LevelActionKinds::Merge},
+    {CellAvState::AvForAttack, HK::Attack, LevelActionKinds::Attack},
+    {CellAvState::AvForHeal, HK::Heal, LevelActionKinds::Heal},
+    {CellAvState::AvForBonus, HK::Bonus, LevelActionKinds::TakeBonus},
+};
+
+// A plane of a side that has trained its pilots keeps its charge.
+void CheckSpendCharge(Unit& u) {
+  if (u.props.Type() == UnitType::Planes &&
+      HasScienceInScienceMode(*UnitOwnerCommands::GetOwner(u), ScienceKinds::PilotsEducation)) {
+    return;
+  }
+  UnitCommonCommands::SpendCharge(u);
+}
+
+bool MayBuyUnit() {
+  const Player& human = Human();
+  if (!PlayerManager::Instance()->IsMyTurn() || !human.energy.IsAvNewUnit()) return false;
+  const sGameMode& mode = GameModeManager::Instance()->GetCurGameMode();
+  const int population = UnitTownCaptureCommands::GetPopulation(human);
+  if (mode.isNeededPopulationToProduceUnits && population == 0) return false;
+  // The last citizen refuses to fight: the drop only asks.
+  const GameModes m = GameModeManager::Instance()->CurrentMode;
+  return !((m == GameModes::Towns || m == GameModes::Science) && population == 1);
+}
+
+void FinishAfterDelay(LevelActionKinds action) {
+  engine::bus().Broadcast(MessageKinds::PRE_FINISH_PLAYER_TURN);
+  PlayerManager::Instance()->FinishTurnAfter(kStepDelay);
+  engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, action);
+}
+
+void FinishNow(LevelActionKinds action) {
+  PlayerManager::Instance()->FinishTurn();
+  engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, action);
+}
+
+void AfterNewUnit() {
+  Human().energy.ResetCounter();
+  engine::bus().Broadcast(MessageKinds::UPDATE_INTERFACE);
+  FinishNow(LevelActionKinds::CreateNewUnit);
+}
+
+// The unit drop, once the drag has marked the board for the unit.
+void DropUnit(const HumanAction& a) {
+  Unit& u = *a.unit;
+  Cell& c = *a.cell;
+  // Whatever the rules do to the unit, the drop spends the object it holds.
+  const UnitPtr held = u.shared_from_this();
+  switch (a.kind) {
+    case HK::Move:
+      GameSounds::Play(Sounds::Move);
+      UnitPlaceCommands::PlaceNow(u, c);
+      CheckSpendCharge(u);
+      FinishNow(LevelActionKinds::Move);
+      break;
+    case HK::Merge:
+      UnitPlaceCommands::RemUnitFromCell(u.place.cell);
+      UnitPlaceCommands::MergeNow(u, *c.place.unit);
+      CheckSpendCharge(u);
+      FinishAfterDelay(LevelActionKinds::Merge);
+      break;
+    case HK::Attack:
+      UnitAttackCommands::ProcessBattle(u, *c.place.unit);
+      CheckSpendCharge(u);
+      UnitsManager::Instance()->animProc->PlayBattle(c);
+      engine::bus().Broadcast(MessageKinds::PRE_FINISH_PLAYER_TURN);
+      engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, LevelActionKinds::Attack);
+      PlayerManager::Instance()->FinishTurnAfter(kStepDelay);
+      break;
+    case HK::Heal:
+      UnitCommonCommands::CureRand(*c.place.unit, Settings::maxHeal);
+      CheckSpendCharge(u);
+      FinishNow(LevelActionKinds::Heal);
+      break;
+    case HK::Bonus:
+      BonusManager::Instance()->ProcessBonus(c.place.bonus, c, u);
+      CheckSpendCharge(u);
+      FinishAfterDelay(LevelActionKinds::TakeBonus);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- invariants ----
+
+std::string Describe(const Cell& c) {
+  std::ostringstream out;
+  out << '(' << c.x() << ',' << c.y() << ')';
+  return out.str();
+}
+
+std::string CheckSide(const Player& side, const char* name) {
+  std::set<const Unit*> seen;
+  for (const UnitPtr& u : side.units.units) {
+    if (!seen.insert(u.get()).second) return std::string(name) + " lists a unit twice";
+    if (UnitOwnerCommands::GetOwner(*u) != &side) return std::string(name) + " lists a unit of the other side";
+    const Cell* c = u->place.cell;
+    if (!c) return std::string(name) + " lists a unit that stands nowhere";
+    if (c->place.unit.get() != u.get()) {
+      return std::string(name) + " lists a unit its cell does not hold at " + Describe(*c);
+    }
+    const int stored = u->power.power;
+    if (stored > u->props.sUnit->power) return "a unit above its type's power at " + Describe(*c);
+    const int floor = u->props.Perk() == RacePerks::WaterRace ? 0 : 1;
+    if (u->power.Power() < floor) return "a unit without power stays on the board at " + Describe(*c);
+  }
+  if (side.energy.cur < 0) return std::string(name) + "'s energy is below 0";
+  return {};
+}
+
+// The board after a half-turn, folded into a running digest.
+std::uint64_t Fold(std::uint64_t digest) {
+  const auto mix = [&digest](std::uint64_t v) { digest = (digest ^ v) * 1099511628211ull; };
+  for (const Cell* c : MapManager::Instance()->grid->cellsList) {
+    mix(static_cast<std::uint64_t>(c->place.bonus));
+    if (const UnitPtr& u = c->place.unit) {
+      mix(static_cast<std::uint64_t>(u->props.Kind()) + 1);
+      mix(static_cast<std::uint64_t>(u->power.power + 100));
+      mix(u->charge.IsCharged() * 2 + u->charge.IsSkippedTurn());
+    } else {
+      mix(0);
+    }
+  }
+  mix(static_cast<std::uint64_t>(Game().state));
+  mix(static_cast<std::uint64_t>(Human().energy.cur));
+  return digest;
+}
+
+bool IsAllowed(GameStates from, GameStates to) {
+  const bool decided = to == GameStates::PlayerWin || to == GameStates::AIWin;
+  switch (from) {
+    case GameStates::PlayerTurn: return to == GameStates::AITurn || decided;
+    case GameStates::AITurn: return to == GameStates::PlayerTurn || decided;
+    default: return false;
+  }
+}
+
+// No unit of the side about to act is still as it was right after acting:
+// every spent unit has rested one of its side's turn ends since.
+std::string CheckRested(const Player& side, const char* name) {
+  for (const UnitPtr& u : side.units.units) {
+    if (!u->charge.IsCharged() && !u->charge.IsSkippedTurn()) return std::string(name) + " has an unrested unit";
+  }
+  return {};
+}
+
+const RaceKinds kRaces[] = {RaceKinds::Humans,  RaceKinds::Aliens, RaceKinds::Monsters, RaceKinds::Robots,
+                            RaceKinds::Zombiez, RaceKinds::Cosmo,  RaceKinds::Atlants};
+
+}  // namespace
+
+// ---- the random human ----
+
+std::vector<HumanAction> RandomHuman::LegalActions() const {
+  std::vector<HumanAction> out;
+  if (!PlayerManager::Instance()->IsMyTurn()) return out;
+  GridPathFinder& finder = PathFinder();
+  const std::vector<UnitPtr> units = Human().units.units;
+  for (const UnitPtr& u : units) {
+    engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, u.get());
+    for (const DropRow& row : kDropRows) {
+      if (!Allows(row.action)) continue;
+      for (Cell* c : finder.Cells(row.state)) out.push_back({row.kind, u.get(), c});
+    }
+    engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, u.get());
+  }
+  if (MayBuyUnit() && Allows(LevelActionKinds::CreateNewUnit)) {
+    engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DRAG);
+    for (Cell* c : finder.Cells(CellAvState::AvForMove)) out.push_back({HK::NewUnit, nullptr, c});
+    engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DROP);
+  }
+  if (Allows(LevelActionKinds::SkipTurn)) out.push_back({HK::Skip, nullptr, nullptr});
+  return out;
+}
+
+HumanAction RandomHuman::Act() {
+  const std::vector<HumanAction> legal = LegalActions();
+  if (legal.empty()) return {};
+  // A kind first, then one action of it: moves would crowd out the rest.
+  std::vector<HK> kinds;
+  for (const HumanAction& a : legal) {
+    if (std::find(kinds.begin(), kinds.end(), a.kind) == kinds.end()) kinds.push_back(a.kind);
+  }
+  // Attacks weigh more, or the opponent would win nearly every battle.
+  if (std::find(kinds.begin(), kinds.end(), HK::Attack) != kinds.end()) kinds.insert(kinds.end(), 6, HK::Attack);
+  const HK kind = kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(rng_)];
+  std::vector<const HumanAction*> ofKind;
+  for (const HumanAction& a : legal) {
+    if (a.kind == kind) ofKind.push_back(&a);
+  }
+  const HumanAction a = *ofKind[std::uniform_int_distribution<std::size_t>(0, ofKind.size() - 1)(rng_)];
+  Carry(a);
+  return a;
+}
+
+void RandomHuman::Carry(const HumanAction& a) {
+  if (!PlayerManager::Instance()->TryBeginTurnEnd()) return;
+  switch (a.kind) {
+    case HK::NewUnit:
+      engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DRAG);
+      UnitsManager::Instance()->animProc->PlayCreateNewUnit(*a.cell, Human(), AfterNewUnit, 0);
+      engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DROP);
+      break;
+    case HK::Skip:
+      GameSounds::Play(Sounds::Click);
+      FinishNow(LevelActionKinds::SkipTurn);
+      break;
+    default:
+      engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, a.unit);
+      DropUnit(a);
+      engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, a.unit);
+      break;
+  }
+}
+
+// ---- invariants ----
+
+std::string BattleHarness::CheckInvariants() {
+  int onBoard = 0;
+  for (const Cell* c : MapManager::Instance()->grid->cellsList) {
+    if (c->place.isReserved) return "a cell stays reserved at " + Describe(*c);
+    const UnitPtr& u = c->place.unit;
+    if (!u) continue;
+    ++onBoard;
+    if (u->place.cell != c) return "a unit's cell does not point back at it at " + Describe(*c);
+  }
+  const Player& opponent = *AIManager::Instance()->player;
+  if (std::string e = CheckSide(Human(), "the human"); !e.empty()) return e;
+  if (std::string e = CheckSide(opponent, "the opponent"); !e.empty()) return e;
+  if (onBoard != static_cast<int>(Human().units.units.size() + opponent.units.units.size())) {
+    return "the board holds units no side lists";
+  }
+  return {};
+}
+
+// ---- battles ----
+
+void BattleStarts::WithoutBonuses(World& world) {
+  for (Cell* c : world.grid().cellsList) c->place.RemBonus();
+}
+
+void BattleStarts::LateSurvival(World& world) {
+  WithoutBonuses(world);
+  for (int x = 0; x < Settings::gridX; ++x) world.Put(world.opponent(), x % 3, x, Settings::gridY - 1);
+  world.human().enemiesCounter.killedEnemiesCount = CommandsDif::Cur().enemiesTillWin - 2;
+}
+
+BattleResult BattleHarness::Run(const BattleOptions& o) {
+  BattleResult r;
+  r.seed = o.seed;
+  World& world = *world_;
+  engine::Random::ClearScript();
+  engine::Random::Seed(o.seed);
+  std::mt19937_64 pick(o.seed * 0x9E3779B97F4A7C15ull + 1);
+  const std::size_t raceCount = std::size(kRaces);
+  const std::size_t h = pick() % raceCount;
+  const std::size_t e = (h + 1 + pick() % (raceCount - 1)) % raceCount;
+  RandomHuman human(pick());
+  AIManager& opponent = *AIManager::Instance();
+
+  const auto fail = [&r](std::string what) {
+    if (r.failure.empty()) r.failure = "turn " + std::to_string(r.turns) + ": " + std::move(what);
+  };
+  // Plays time while the state stays `state`, up to `limit` seconds.
+  const auto playWhile = [&world](GameStates state, float limit) {
+    for (float t = 0; t < limit && Game().state == state; t += kPoll) world.advance(kPoll);
+    return Game().state != state;
+  };
+  // After each half-turn: the transition, the invariants, the digest.
+  GameStates last = GameStates::PlayerTurn;
+  const auto halfTurnDone = [&] {
+    if (!IsAllowed(last, Game().state)) fail("the state went from " + std::to_string(static_cast<int>(last)) + " to " +
+                                             std::to_string(static_cast<int>(Game().state)));
+    last = Game().state;
+    if (std::string broken = CheckInvariants(); !broken.empty()) fail(broken);
+    r.digest = Fold(r.digest);
+  };
+
+  try {
+    world.StartBattle(o.mode, GameModeTypes::OneBattle, o.dif, kRaces[h], kRaces[e]);
+    if (o.arrange) o.arrange(world);
+    while (Game().IsActiveGame() && r.failure.empty()) {
+      if (Game().turnsCounter.turn >= o.maxTurns) {
+        fail("no end after " + std::to_string(o.maxTurns) + " turns");
+        break;
+      }
+      if (std::string e = CheckRested(Human(), "the human"); !e.empty()) fail(e);
+      const int turn = Game().turnsCounter.turn;
+      human.Act();
+      if (!playWhile(GameStates::PlayerTurn, kHumanTurnLimit)) fail("the human's turn did not end");
+      ++r.turns;
+      if (Game().turnsCounter.turn != turn + 1) fail("the turn counter did not count the human's turn");
+      halfTurnDone();
+      if (Game().state != GameStates::AITurn) break;
+      if (std::string e = CheckRested(*opponent.player, "the opponent"); !e.empty()) fail(e);
+      if (!playWhile(GameStates::AITurn, kOpponentTurnLimit)) fail("the opponent's turn did not end");
+      if (opponent.IsTurnRunning()) fail("the opponent's turn ended without its completion");
+      halfTurnDone();
+    }
+    // What the end still has to run (the finish message) runs out.
+    world.advance(1.0f);
+  } catch (const std::exception& ex) {
+    fail(std::string("threw: ") + ex.what());
+  }
+  r.end = Game().state;
+  return r;
+}

@@ -1,0 +1,92 @@
+// Whole battles run headless: a test-support human that plays a random legal
+// action each turn, exactly as its drops would carry it out, against the real
+// opponent, with the game's invariants checked after every half-turn.
+//
+//   World world({.seed = 7});
+//   BattleHarness harness(world);
+//   BattleResult r = harness.Run({.mode = GameModes::Tactics, .seed = 7});
+//   EXPECT_EQ(r.failure, "") << r.seed;
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/flow/GameEnums.h"
+
+class Cell;
+class Unit;
+class World;
+
+// The human's actions, each by the road its drop or button takes.
+enum class HumanActionKind { Move, Merge, Attack, Heal, Bonus, NewUnit, Skip };
+
+struct HumanAction {
+  HumanActionKind kind = HumanActionKind::Skip;
+  Unit* unit = nullptr;  // the dragged unit; none for a new unit or a skip
+  Cell* cell = nullptr;  // where it is dropped; none for a skip
+};
+
+class RandomHuman {
+ public:
+  explicit RandomHuman(std::uint64_t seed) : rng_(seed) {}
+
+  // Every action the drags would offer now and the level-action gate allows.
+  std::vector<HumanAction> LegalActions() const;
+  // One of them, picked uniformly, carried out; its turn ends at once or
+  // after its drop's delay.
+  HumanAction Act();
+  // Carries out one action as its drop or button does.
+  static void Carry(const HumanAction& action);
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+struct BattleOptions {
+  GameModes mode = GameModes::Survival;
+  std::uint64_t seed = 1;
+  DifKinds dif = DifKinds::Norm;
+  // Battles longer than this many human turns fail.
+  int maxTurns = 400;
+  // Runs on the new board before the first turn.
+  std::function<void(World&)> arrange;
+};
+
+struct BattleResult {
+  std::uint64_t seed = 0;
+  GameStates end = GameStates::NoGame;
+  int turns = 0;
+  // What went wrong first, with the turn; empty for a sound battle.
+  std::string failure;
+  // The board after every half-turn, folded into one number.
+  std::uint64_t digest = 0;
+};
+
+// Starts for `BattleOptions::arrange`.
+namespace BattleStarts {
+// A taken bonus stays on the board until the bonus effects exist, and the
+// opponent would take the same one turn after turn: battles start without.
+void WithoutBonuses(World& world);
+// The waves bring the Survival opponent its units. Until they come, a battle
+// starts late (and without bonuses): the opponent's last wave on its home
+// row, the human two kills short of its win.
+void LateSurvival(World& world);
+}  // namespace BattleStarts
+
+class BattleHarness {
+ public:
+  explicit BattleHarness(World& world) : world_(&world) {}
+
+  // One battle from its start to its end (or its turn cap). The races come
+  // from the seed, the two always different.
+  BattleResult Run(const BattleOptions& options);
+
+  // The first broken invariant of the board and the sides; empty when none.
+  static std::string CheckInvariants();
+
+ private:
+  World* world_;
+};
