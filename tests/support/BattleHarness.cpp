@@ -297,7 +297,9 @@ void BattleStarts::WithoutBonuses(World& world) {
 void BattleStarts::LateSurvival(World& world) {
   WithoutBonuses(world);
   for (int x = 0; x < Settings::gridX; ++x) world.Put(world.opponent(), x % 3, x, Settings::gridY - 1);
-  world.human().enemiesCounter.killedEnemiesCount = CommandsDif::Cur().enemiesTillWin - 2;
+  // One kill short: merges may shrink the army, but never to nothing, so the
+  // battle always has its deciding kill to play for.
+  world.human().enemiesCounter.killedEnemiesCount = CommandsDif::Cur().enemiesTillWin - 1;
 }
 
 BattleResult BattleHarness::Run(const BattleOptions& o) {

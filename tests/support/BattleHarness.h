@@ -72,7 +72,7 @@ namespace BattleStarts {
 void WithoutBonuses(World& world);
 // The waves bring the Survival opponent its units. Until they come, a battle
 // starts late (and without bonuses): the opponent's last wave on its home
-// row, the human two kills short of its win.
+// row, the human one kill short of its win.
 void LateSurvival(World& world);
 }  // namespace BattleStarts
 

@@ -127,6 +127,14 @@ World::~World() {
   engine::SystemRandom::ClearDefaultSeed();
 }
 
+void World::AdvanceToHumanTurn(float limit) {
+  for (float t = 0; t < limit; t += 0.05f) {
+    const GameStates s = GameManager::Instance()->state;
+    if (s != GameStates::AITurn) return;
+    advance(0.05f);
+  }
+}
+
 Player& World::human() { return *PlayerManager::Instance()->player; }
 Player& World::opponent() { return *IAIManager::Instance()->player; }
 MapGrid& World::grid() { return *MapManager::Instance()->grid; }

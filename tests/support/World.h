@@ -39,6 +39,9 @@ class World {
 
   engine::Engine& engine() { return *engine_; }
   void advance(float seconds) { engine_->Advance(seconds); }
+  // Plays time until the human may act again (or the battle is decided), at
+  // most `limit` seconds.
+  void AdvanceToHumanTurn(float limit = 30.0f);
 
   Player& human();
   Player& opponent();

@@ -110,7 +110,11 @@ TEST_F(ActionSequence, APathStepOntoABonusTakesIt) {
   EXPECT_EQ(collected, 1);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(calledAt, glideEndedAt);
-  EXPECT_FALSE(At(2, 5)->charge.IsCharged());
+  // The bonus places its taker on its cell and is gone.
+  ASSERT_NE(At(2, 4), nullptr);
+  EXPECT_FALSE(At(2, 4)->charge.IsCharged());
+  EXPECT_FALSE(world.cell(2, 4).place.HasBonus());
+  EXPECT_EQ(At(2, 5), nullptr);
 }
 
 TEST_F(ActionSequence, AFastUnitClosesInOnAForestOneStepAtATime) {

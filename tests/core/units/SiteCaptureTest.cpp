@@ -50,7 +50,7 @@ TEST(OilCapture, ADerrickIsHeldAtTheThirdTurnStartOfItsSideOnlyInTheSiteModes) {
     std::vector<int> seen{DerrickState(derrick)};
     for (int turn = 0; turn < 3; ++turn) {
       PlayerManager::Instance()->FinishTurn();
-      world.advance(0.4f);  // the opponent's turn, then the human's turn start
+      world.AdvanceToHumanTurn();  // the opponent's turn, then the human's turn start
       seen.push_back(DerrickState(derrick));
     }
     EXPECT_EQ(State(), GameStates::PlayerTurn);
