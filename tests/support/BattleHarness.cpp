@@ -25,6 +25,7 @@
 #include "core/units/UnitPlaceCommands.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "presentation/input/UnitDragAcceptor.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -57,15 +58,6 @@ constexpr DropRow kDropRows[] = {
     {CellAvState::AvForBonus, HK::Bonus, LevelActionKinds::TakeBonus},
 };
 
-// A plane of a side that has trained its pilots keeps its charge.
-void CheckSpendCharge(Unit& u) {
-  if (u.props.Type() == UnitType::Planes &&
-      HasScienceInScienceMode(*UnitOwnerCommands::GetOwner(u), ScienceKinds::PilotsEducation)) {
-    return;
-  }
-  UnitCommonCommands::SpendCharge(u);
-}
-
 bool MayBuyUnit() {
   const Player& human = Human();
   if (!PlayerManager::Instance()->IsMyTurn() || !human.energy.IsAvNewUnit()) return false;
@@ -77,12 +69,6 @@ bool MayBuyUnit() {
   return !((m == GameModes::Towns || m == GameModes::Science) && population == 1);
 }
 
-void FinishAfterDelay(LevelActionKinds action) {
-  engine::bus().Broadcast(MessageKinds::PRE_FINISH_PLAYER_TURN);
-  PlayerManager::Instance()->FinishTurnAfter(kStepDelay);
-  engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, action);
-}
-
 void FinishNow(LevelActionKinds action) {
   PlayerManager::Instance()->FinishTurn();
   engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, action);
@@ -92,48 +78,6 @@ void AfterNewUnit() {
   Human().energy.ResetCounter();
   engine::bus().Broadcast(MessageKinds::UPDATE_INTERFACE);
   FinishNow(LevelActionKinds::CreateNewUnit);
-}
-
-// The unit drop, once the drag has marked the board for the unit.
-void DropUnit(const HumanAction& a) {
-  Unit& u = *a.unit;
-  Cell& c = *a.cell;
-  // Whatever the rules do to the unit, the drop spends the object it holds.
-  const UnitPtr held = u.shared_from_this();
-  switch (a.kind) {
-    case HK::Move:
-      GameSounds::Play(Sounds::Move);
-      UnitPlaceCommands::PlaceNow(u, c);
-      CheckSpendCharge(u);
-      FinishNow(LevelActionKinds::Move);
-      break;
-    case HK::Merge:
-      UnitPlaceCommands::RemUnitFromCell(u.place.cell);
-      UnitPlaceCommands::MergeNow(u, *c.place.unit);
-      CheckSpendCharge(u);
-      FinishAfterDelay(LevelActionKinds::Merge);
-      break;
-    case HK::Attack:
-      UnitAttackCommands::ProcessBattle(u, *c.place.unit);
-      CheckSpendCharge(u);
-      UnitsManager::Instance()->animProc->PlayBattle(c);
-      engine::bus().Broadcast(MessageKinds::PRE_FINISH_PLAYER_TURN);
-      engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, LevelActionKinds::Attack);
-      PlayerManager::Instance()->FinishTurnAfter(kStepDelay);
-      break;
-    case HK::Heal:
-      UnitCommonCommands::CureRand(*c.place.unit, Settings::maxHeal);
-      CheckSpendCharge(u);
-      FinishNow(LevelActionKinds::Heal);
-      break;
-    case HK::Bonus:
-      BonusManager::Instance()->ProcessBonus(c.place.bonus, c, u);
-      CheckSpendCharge(u);
-      FinishAfterDelay(LevelActionKinds::TakeBonus);
-      break;
-    default:
-      break;
-  }
 }
 
 // ---- invariants ----
@@ -249,6 +193,13 @@ HumanAction RandomHuman::Act() {
 }
 
 void RandomHuman::Carry(const HumanAction& a) {
+  if (a.unit) {
+    // The drop itself claims the turn's end, as the cell's drop target does.
+    engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, a.unit);
+    UnitDropCommands::Drop(*a.unit, *a.cell, kStepDelay);
+    engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, a.unit);
+    return;
+  }
   if (!PlayerManager::Instance()->TryBeginTurnEnd()) return;
   switch (a.kind) {
     case HK::NewUnit:
@@ -261,9 +212,6 @@ void RandomHuman::Carry(const HumanAction& a) {
       FinishNow(LevelActionKinds::SkipTurn);
       break;
     default:
-      engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, a.unit);
-      DropUnit(a);
-      engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, a.unit);
       break;
   }
 }
