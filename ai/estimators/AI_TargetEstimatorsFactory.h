@@ -17,6 +17,6 @@ class AI_TargetEstimatorsFactory {
   std::unique_ptr<I_AI_TargetEstimator> people;
   std::unique_ptr<I_AI_TargetEstimator> science;
 
-  // Survival for every kind without its own scorer.
+  // Survival for None and any value outside the enum.
   I_AI_TargetEstimator& GetEstimator(AI_Types aiType) const;
 };

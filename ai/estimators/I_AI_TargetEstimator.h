@@ -7,6 +7,7 @@
 
 #include "ai/targets/AI_Target.h"
 
+class CellPlace;
 class Player;
 class Unit;
 
@@ -45,4 +46,33 @@ class I_AI_TargetEstimator {
   // An attack beyond reach: 0 for a unit that cannot move; a score at or
   // below 0 turns into 3 while the home is not in danger.
   static int DistantAttack(const AI_Target& t, int homeDefence);
+
+  // ---- the modes with sites ----
+  // What an action scores that would take a unit off a site it is taking.
+  static constexpr int kBusy = -5;
+  static constexpr int kBusyMove = -4;
+  // The cell the acting unit stands on, and the capture it is running there.
+  static const CellPlace& Under(const AI_Target& t);
+  static bool HoldsUnfinishedDerrick(const AI_Target& t);
+  static bool HoldsUnfinishedTown(const AI_Target& t);
+  // Planes and distance units strike without leaving the site they stand on.
+  static bool StrikesFromItsCell(const Unit& u);
+  // Who holds the site on the target cell, seen from the acting `player`.
+  enum class SiteOwner { None, Mine, Theirs };
+  static SiteOwner DerrickOwner(const Player& player, const AI_Target& t);
+  static SiteOwner TownOwner(const Player& player, const AI_Target& t);
+  static SiteOwner OwnerSeenBy(const Player& player, const Player* owner);
+  // An attack within reach in the towns and science modes: the victim's loss
+  // counts more, the way there less.
+  static int SiteNearAttack(const AI_Target& t);
+  // -30 while the human is still small, weak and early in the battle, so the
+  // opponent does not take its first towns away at once; otherwise 0.
+  static int GetStartLevelCorrectionTownCapture();
+  // An upgrade bonus: worth taking for any unit that is no base yet, and for
+  // a base only while its race may raise one more.
+  static int UpgradeBonus(const Player& player, const AI_Target& t);
+  // The bonuses of the oil and towns modes.
+  static int SiteModeBonus(const Player& player, const AI_Target& t);
+  // A capture worth little still beats the moves and the skip.
+  static int AtLeastThree(int x) { return x <= 3 ? 3 : x; }
 };
