@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ai/waves/AI_WaveGenerationCommands.h"
 #include "core/board/Cell.h"
 #include "core/board/CellView.h"
 #include "core/flow/BonusManager.h"
@@ -109,6 +110,7 @@ void UnitCommandTakeBonus::AfterTakeBonus() {
       engine::bus().Broadcast(MessageKinds::ON_ENEMY_COLLECT_RES);
       UnitCommonCommands::SpendCharge(*u);
       bonuses.ProcessBonus(kind, *cell, *u);
+      AI_WaveGenerationCommands::FinishEnergy();
       CallNow(AfterAction);
       break;
     }

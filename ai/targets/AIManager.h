@@ -2,12 +2,14 @@
 // and its wave counter, and its half of the turn loop.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "ai/commands/AI_Alert_Processor.h"
 #include "ai/commands/UnitCommandsProcessor.h"
 #include "ai/targets/AI_TargetsFinder.h"
 #include "ai/waves/AI_WaveCounter.h"
+#include "ai/waves/I_AI_WaveGenerationEst.h"
 #include "core/flow/IAIManager.h"
 #include "engine/Routine.h"
 
@@ -21,15 +23,19 @@ class AIManager : public IAIManager {
   UnitCommandsProcessor commandsProcessor;
   AI_Alert_Processor target_Processor{commandsProcessor};
   std::unique_ptr<AI_WaveCounter> waveCounter;
+  // One per mode, installed into the mode rows and shared by all the mode's
+  // battles.
+  std::map<GameModes, std::unique_ptr<I_AI_WaveGenerationEst>> waveEstimators;
 
+  ~AIManager() override;
+  // Needs the mode table: the game-mode manager initialises first.
   void Initialize() override;
   // Opens the turn at once, then pauses 0.4 s before the turn's one action.
   void StartTurn() override;
   // Hands the turn back; the action's completion, called once per turn.
   void FinishTurn();
   void SetAIType(AI_Types type) override { targetsFinder.AI_Type = type; }
-  // The waves fill the counter; until they come there is nothing to estimate.
-  void EstimateOnStart() override {}
+  void EstimateOnStart() override;
   // From StartTurn until the turn's action is done.
   bool IsTurnRunning() const { return turnRunning_; }
 

@@ -28,6 +28,7 @@ std::vector<std::pair<const Cell*, bool>> Army(World& world) {
 TEST(OpponentTurn, OpensAtOnceActsAfterItsPauseAndHandsTheTurnBack) {
   World world;
   world.StartBattle(GameModes::Survival);
+  Opponent().waveCounter->curValue = 0;  // no wave this turn
   Unit& soldier = world.Put(world.opponent(), 0, 2, 5);
   PlayerManager::Instance()->FinishTurn();
   EXPECT_EQ(Game().state, GameStates::AITurn);

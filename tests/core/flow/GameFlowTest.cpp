@@ -71,6 +71,7 @@ struct Snapshot {
 TEST(TurnLoop, BothTurnEndsRunTheirStepsInOrder) {
   World world;
   world.StartBattle(GameModes::Survival);
+  Opponent().waveCounter->curValue = 0;  // no wave this turn: the spent opponent skips
   Unit& base = *world.human().units.units[0];
   Unit& enemy = world.Put(world.opponent(), 0, 2, 4);
   UnitCommonCommands::SpendCharge(base);
@@ -141,6 +142,7 @@ TEST(TurnLoop, TheCounterCountsHumanTurnsAlsoTheDecidingOne) {
 TEST(TurnLoop, AWinAtTheHumansTurnStartIsFollowedByTheLaterStepsAndASecondSave) {
   World world;
   world.StartBattle(GameModes::Survival);
+  Opponent().waveCounter->curValue = 0;  // no wave this turn: the opponent without units skips
   Human().FinishTurn();
   // A capture completing in the turn start decides the battle there.
   engine::Subscriptions subs(world.engine().bus());

@@ -17,6 +17,7 @@ PlayerManager& Human() { return *PlayerManager::Instance(); }
 TEST(TurnLatch, OneActionPerHumanTurnUntilTheNextHumanTurn) {
   World world;
   world.StartBattle(GameModes::Survival);
+  Opponent().waveCounter->curValue = 0;  // no wave this turn: the opponent without units skips
   EXPECT_FALSE(Human().IsTurnEnding());
   ASSERT_TRUE(Human().TryBeginTurnEnd());  // an attack: the turn ends after its animation
   Human().FinishTurnAfter(kStepDelay);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ai/targets/AIManager.h"
 #include "core/flow/FlowPorts.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PlayerManager.h"
@@ -31,7 +32,11 @@ ScriptedTutorial gTutorial;
 const Case kCases[] = {
     {"survival won by kills", GameModes::Survival, false,
      [](World& w) { w.human().enemiesCounter.killedEnemiesCount = 15; }, GameStates::PlayerWin},
-    {"survival lost with the base", GameModes::Survival, true, [](World& w) { w.DestroyAll(w.human()); },
+    {"survival lost with the base", GameModes::Survival, true,
+     [](World& w) {
+       w.DestroyAll(w.human());
+       AIManager::Instance()->waveCounter->curValue = 0;  // no wave: the opponent without units skips
+     },
      GameStates::AIWin},
     {"tactics won", GameModes::Tactics, false, [](World& w) { w.DestroyAll(w.opponent()); }, GameStates::PlayerWin},
     {"tactics lost", GameModes::Tactics, true,

@@ -1,0 +1,19 @@
+// Where a wave's units come in: the free cells of the opponent's top row.
+#pragma once
+
+#include "ai/waves/AI_WaveCounter.h"
+
+class Cell;
+
+namespace AI_WaveGenerationProcessor {
+
+// A new opponent unit of `level` on a random free top-row cell: the cell is
+// reserved at once and the unit stands on it when its creation effect ends.
+// Nothing when the row is full.
+void CreateNewUnit(int level);
+// A uniformly random totally free cell of the top row; null when none is.
+Cell* GetCellForNewUnit();
+// The counter's `count` units of its `level`, each on a cell of its own.
+void GenerateWave(const AI_WaveCounter& counter);
+
+}  // namespace AI_WaveGenerationProcessor
