@@ -377,14 +377,22 @@ TEST_P(BonusSequence, EndsAsItsKindWants) {
                       "~  ~  ~  ~  ~",
                       "~  ~  ~  ~  ~"});
   const UnitPtr u = At(2, 4)->shared_from_this();
+  AI_WaveCounter& counter = *AIManager::Instance()->waveCounter;
+  counter.maxValue = 9;
+  counter.curValue = 2;
   int collected = 0;
+  int counterShown = 0;
   engine::Subscriptions subs(world.engine().bus());
   subs.Add(MessageKinds::ON_ENEMY_COLLECT_RES, [&] { ++collected; });
+  subs.Add(MessageKinds::UPDATE_ENEMY_COUNTER, [&] { ++counterShown; });
   Play(Listed(K::Bonus, 2, 3));
   EXPECT_EQ(callsInsideTheCall, 0);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(calledAt, glideEndedAt + (c.delayed ? kHalfSecond : 0));
   EXPECT_EQ(collected, c.collects ? 1 : 0);
+  // Resources fill the wave counter: the next turn may bring a wave.
+  EXPECT_EQ(counter.curValue, c.collects ? 9 : 2);
+  EXPECT_EQ(counterShown, c.collects ? 1 : 0);
   EXPECT_FALSE(u->charge.IsCharged());
   if (c.glidesBack) {
     const engine::Vec2 home = world.cell(2, 4).View()->transform().position().xy();
