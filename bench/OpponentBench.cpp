@@ -1,5 +1,5 @@
 // The opponent's choice of its one action (listing, scoring, pick) on a busy
-// board, and whole headless battles against a random human.
+// board, and whole headless battles of each mode against a random human.
 #include <benchmark/benchmark.h>
 
 #include "ai/targets/AIManager.h"
@@ -25,12 +25,31 @@ const std::vector<std::string_view> kFull = {"e4 e1 e0 e1 e3",
                                              "h0 h1 h2 h3 h1",
                                              "h1 h4 h0 h2 h0"};
 
+// A science battle: ten units a side among derricks, towns and anomalies,
+// three opponent units and two human ones on sites they are taking.
+const std::vector<std::string_view> kScience = {"e4 N  e1 T  e3",
+                                                "T  e0 .  e2 D",
+                                                "N  e1 .S D  ~",
+                                                ".U h1 T  fe2 N",
+                                                "h0 D  h2 h3 .",
+                                                "h1 h4 T  h0 .B"};
+const std::vector<std::string_view>* const kBoards[] = {&kMidGame, &kFull, &kScience};
+
 void BM_ChooseTarget(benchmark::State& state) {
   World world;
-  world.SetupSides(RaceKinds::Humans, RaceKinds::Aliens);
-  SketchBoard(world, state.range(0) == 0 ? kMidGame : kFull);
+  const bool science = state.range(0) == 2;
+  world.SetupSides(RaceKinds::Humans, RaceKinds::Aliens, science ? GameModes::Science : GameModes::Survival);
+  SketchBoard(world, *kBoards[state.range(0)]);
+  if (science) {
+    // Stepping on starts the captures.
+    world.Put(world.opponent(), 0, 1, 5);
+    world.Put(world.opponent(), 1, 4, 4);
+    world.Put(world.opponent(), 2, 4, 2);
+    world.Put(world.human(), 0, 1, 1);
+    world.Put(world.human(), 1, 2, 0);
+  }
   AIManager& opponent = *AIManager::Instance();
-  opponent.SetAIType(state.range(1) == 0 ? AI_Types::Survival : AI_Types::Tactics);
+  opponent.SetAIType(static_cast<AI_Types>(state.range(1)));
   std::size_t listed = 0;
   for (auto _ : state) {
     const AI_Target& t = opponent.targetsFinder.GetTarget(world.opponent());
@@ -39,10 +58,14 @@ void BM_ChooseTarget(benchmark::State& state) {
   }
   state.counters["targets"] = static_cast<double>(listed);
 }
-BENCHMARK(BM_ChooseTarget)->ArgNames({"full", "tactics"})->Args({0, 0})->Args({1, 0})->Args({1, 1});
+// Boards: 0 mid-game, 1 full, 2 science; scorers by AI_Types: 0 Survival,
+// 4 Tactics, 6 Science.
+BENCHMARK(BM_ChooseTarget)->ArgNames({"board", "scorer"})->Args({0, 0})->Args({1, 0})->Args({1, 4})->Args({2, 6});
 
-// One battle after another in one game, as the harness plays them.
+// One battle after another in one game, as the harness plays them; the
+// argument is the mode (GameModes).
 void BM_WholeBattle(benchmark::State& state) {
+  const auto mode = static_cast<GameModes>(state.range(0));
   World world;
   BattleHarness harness(world);
   const engine::Scheduler& clock = world.engine().scheduler();
@@ -52,10 +75,10 @@ void BM_WholeBattle(benchmark::State& state) {
   for (auto _ : state) {
     const std::uint64_t frame0 = clock.Frame();
     const double t0 = clock.Now();
-    const BattleResult r =
-        harness.Run({.mode = GameModes::Survival, .seed = ++seed, .arrange = BattleStarts::LateSurvival});
-    // A few late starts never end (a self-healing base outlasts the last
-    // wave); they still played their 400 turns.
+    const BattleResult r = harness.Run({.mode = mode, .seed = ++seed, .arrange = {}});
+    // A few battles never end (the opponent stuck on a target it cannot
+    // reach, the random human unable to win); they still played their 400
+    // turns.
     capped += r.failure.empty() ? 0 : 1;
     frames += clock.Frame() - frame0;
     simulated += clock.Now() - t0;
@@ -68,7 +91,14 @@ void BM_WholeBattle(benchmark::State& state) {
   state.counters["sim_s"] = simulated / n;
   state.counters["capped"] = static_cast<double>(capped) / n;
 }
-BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeBattle)
+    ->ArgName("mode")
+    ->Arg(static_cast<int>(GameModes::Survival))
+    ->Arg(static_cast<int>(GameModes::OilCapture))
+    ->Arg(static_cast<int>(GameModes::Tactics))
+    ->Arg(static_cast<int>(GameModes::Towns))
+    ->Arg(static_cast<int>(GameModes::Science))
+    ->Unit(benchmark::kMicrosecond);
 
 // What one simulated frame of a glide costs, the bulk of a battle's frames.
 void BM_GlideFrame(benchmark::State& state) {

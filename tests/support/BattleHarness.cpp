@@ -9,7 +9,6 @@
 #include "core/board/GridPathFinder.h"
 #include "core/board/MapGrid.h"
 #include "core/flow/BonusManager.h"
-#include "core/flow/DifManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
@@ -74,6 +73,21 @@ void FinishNow(LevelActionKinds action) {
   engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, action);
 }
 
+// The human's unit on `c` has not finished taking the site there; an
+// anomaly is never done with.
+bool IsTakingSite(const Cell& c) {
+  const CellPlace& p = c.place;
+  return (p.HasOilDerrick() && !p.oilDerrick->isCaptured) || (p.HasTown() && !p.town->isCaptured) || p.HasAnomaly();
+}
+
+// A site the human does not hold yet.
+bool IsSiteToTake(const Cell& c) {
+  const CellPlace& p = c.place;
+  const Player& human = Human();
+  return (p.HasOilDerrick() && !p.oilDerrick->IsCaptured(&human)) || (p.HasTown() && !p.town->IsCaptured(&human)) ||
+         (p.HasAnomaly() && p.anomaly->owner != &human);
+}
+
 void AfterNewUnit() {
   Human().energy.ResetCounter();
   engine::bus().Broadcast(MessageKinds::UPDATE_INTERFACE);
@@ -135,12 +149,21 @@ bool IsAllowed(GameStates from, GameStates to) {
 }
 
 // No unit of the side about to act is still as it was right after acting:
-// every spent unit has rested one of its side's turn ends since.
-std::string CheckRested(const Player& side, const char* name) {
+// every spent unit has rested one of its side's turn ends since. The one
+// exception is `stung`, spent by the other side's poison fang.
+std::string CheckRested(const Player& side, const char* name, const Unit* stung = nullptr) {
   for (const UnitPtr& u : side.units.units) {
+    if (u.get() == stung) continue;
     if (!u->charge.IsCharged() && !u->charge.IsSkippedTurn()) return std::string(name) + " has an unrested unit";
   }
   return {};
+}
+
+// The defender the human's attack left alive, when the human's poison fang
+// spent its charge.
+const Unit* Stung(const HumanAction& a) {
+  if (a.kind != HK::Attack || !HasScienceInScienceMode(Human(), ScienceKinds::PoisonFang)) return nullptr;
+  return a.cell->place.unit.get();
 }
 
 const RaceKinds kRaces[] = {RaceKinds::Humans,  RaceKinds::Aliens, RaceKinds::Monsters, RaceKinds::Robots,
@@ -173,21 +196,36 @@ std::vector<HumanAction> RandomHuman::LegalActions() const {
 }
 
 HumanAction RandomHuman::Act() {
-  const std::vector<HumanAction> legal = LegalActions();
+  std::vector<HumanAction> legal = LegalActions();
   if (legal.empty()) return {};
-  // A kind first, then one action of it: moves would crowd out the rest.
-  std::vector<HK> kinds;
+  // A unit still taking its site stays there, as the opponent's do, or the
+  // random human would leave every site before it is held.
+  std::vector<HumanAction> staying = legal;
+  std::erase_if(staying, [](const HumanAction& a) { return a.unit && IsTakingSite(*a.unit->place.cell); });
+  if (!staying.empty()) legal = std::move(staying);
+  // A group first, then one action of it: moves would crowd out the rest.
+  // Attacks and steps onto sites weigh more, or the opponent would win
+  // nearly every battle.
+  std::vector<std::vector<const HumanAction*>> groups;
+  std::vector<std::pair<HK, bool>> keys;
   for (const HumanAction& a : legal) {
-    if (std::find(kinds.begin(), kinds.end(), a.kind) == kinds.end()) kinds.push_back(a.kind);
+    const std::pair<HK, bool> key{a.kind, a.kind == HK::Move && IsSiteToTake(*a.cell)};
+    const auto at = std::find(keys.begin(), keys.end(), key);
+    if (at == keys.end()) {
+      keys.push_back(key);
+      groups.push_back({&a});
+    } else {
+      groups[at - keys.begin()].push_back(&a);
+    }
   }
-  // Attacks weigh more, or the opponent would win nearly every battle.
-  if (std::find(kinds.begin(), kinds.end(), HK::Attack) != kinds.end()) kinds.insert(kinds.end(), 6, HK::Attack);
-  const HK kind = kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(rng_)];
-  std::vector<const HumanAction*> ofKind;
-  for (const HumanAction& a : legal) {
-    if (a.kind == kind) ofKind.push_back(&a);
+  std::vector<std::size_t> weighted;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const bool favoured = keys[g].first == HK::Attack || keys[g].second;
+    weighted.insert(weighted.end(), favoured ? 7 : 1, g);
   }
-  const HumanAction a = *ofKind[std::uniform_int_distribution<std::size_t>(0, ofKind.size() - 1)(rng_)];
+  const std::vector<const HumanAction*>& group =
+      groups[weighted[std::uniform_int_distribution<std::size_t>(0, weighted.size() - 1)(rng_)]];
+  const HumanAction a = *group[std::uniform_int_distribution<std::size_t>(0, group.size() - 1)(rng_)];
   Carry(a);
   return a;
 }
@@ -238,18 +276,6 @@ std::string BattleHarness::CheckInvariants() {
 
 // ---- battles ----
 
-void BattleStarts::WithoutBonuses(World& world) {
-  for (Cell* c : world.grid().cellsList) c->place.RemBonus();
-}
-
-void BattleStarts::LateSurvival(World& world) {
-  WithoutBonuses(world);
-  for (int x = 0; x < Settings::gridX; ++x) world.Put(world.opponent(), x % 3, x, Settings::gridY - 1);
-  // One kill short: merges may shrink the army, but never to nothing, so the
-  // battle always has its deciding kill to play for.
-  world.human().enemiesCounter.killedEnemiesCount = CommandsDif::Cur().enemiesTillWin - 1;
-}
-
 BattleResult BattleHarness::Run(const BattleOptions& o) {
   BattleResult r;
   r.seed = o.seed;
@@ -291,13 +317,13 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
       }
       if (std::string e = CheckRested(Human(), "the human"); !e.empty()) fail(e);
       const int turn = Game().turnsCounter.turn;
-      human.Act();
+      const HumanAction acted = human.Act();
       if (!playWhile(GameStates::PlayerTurn, kHumanTurnLimit)) fail("the human's turn did not end");
       ++r.turns;
       if (Game().turnsCounter.turn != turn + 1) fail("the turn counter did not count the human's turn");
       halfTurnDone();
       if (Game().state != GameStates::AITurn) break;
-      if (std::string e = CheckRested(*opponent.player, "the opponent"); !e.empty()) fail(e);
+      if (std::string e = CheckRested(*opponent.player, "the opponent", Stung(acted)); !e.empty()) fail(e);
       if (!playWhile(GameStates::AITurn, kOpponentTurnLimit)) fail("the opponent's turn did not end");
       if (opponent.IsTurnRunning()) fail("the opponent's turn ended without its completion");
       halfTurnDone();

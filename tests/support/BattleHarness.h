@@ -35,8 +35,9 @@ class RandomHuman {
 
   // Every action the drags would offer now and the level-action gate allows.
   std::vector<HumanAction> LegalActions() const;
-  // One of them, picked uniformly, carried out; its turn ends at once or
-  // after its drop's delay.
+  // One of them, picked at random (attacks and steps onto sites weigh more,
+  // and a unit still taking a site stays on it), carried out; its turn ends
+  // at once or after its drop's delay.
   HumanAction Act();
   // Carries out one action as its drop or button does.
   static void Carry(const HumanAction& action);
@@ -64,17 +65,6 @@ struct BattleResult {
   // The board after every half-turn, folded into one number.
   std::uint64_t digest = 0;
 };
-
-// Starts for `BattleOptions::arrange`.
-namespace BattleStarts {
-// A taken bonus stays on the board until the bonus effects exist, and the
-// opponent would take the same one turn after turn: battles start without.
-void WithoutBonuses(World& world);
-// The waves bring the Survival opponent its units. Until they come, a battle
-// starts late (and without bonuses): the opponent's last wave on its home
-// row, the human one kill short of its win.
-void LateSurvival(World& world);
-}  // namespace BattleStarts
 
 class BattleHarness {
  public:
