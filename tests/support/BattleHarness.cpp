@@ -232,7 +232,9 @@ HumanAction RandomHuman::Act() {
 
 void RandomHuman::Carry(const HumanAction& a) {
   if (a.unit) {
-    // The drop itself claims the turn's end, as the cell's drop target does.
+    // The drop itself claims the turn's end, as the cell's drop target does;
+    // like the drag, it holds the unit a merge or an upgrade destroys.
+    const UnitPtr dragged = a.unit->shared_from_this();
     engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, a.unit);
     UnitDropCommands::Drop(*a.unit, *a.cell, kStepDelay);
     engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, a.unit);
