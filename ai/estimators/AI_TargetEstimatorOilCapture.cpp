@@ -33,18 +33,11 @@ void AI_TargetEstimatorOilCapture::EstimateOilCapture(const Player& player, AI_T
 }
 
 void AI_TargetEstimatorOilCapture::EstimateHeal(const Player&, AI_Target& target) {
-  const Unit& v = V(target);
-  target.estimate =
-      Under(target).HasOilDerrick() && !target.isReachablePerTurn ? kBusy : PM(v) - P(v) + 4;
+  target.estimate = SiteHeal(target, Under(target).HasOilDerrick());
 }
 
 void AI_TargetEstimatorOilCapture::EstimateMerge(const Player&, AI_Target& target) {
-  const int level = Level(A(target));
-  if (Under(target).HasOilDerrick()) {
-    target.estimate = kBusy;
-  } else {
-    target.estimate = target.targetCell->place.HasOilDerrick() ? level + 15 - target.distance : level + 8;
-  }
+  target.estimate = SiteMerge(target, Under(target).HasOilDerrick(), 15);
 }
 
 void AI_TargetEstimatorOilCapture::EstimateGo(const Player&, AI_Target& target) {

@@ -55,17 +55,11 @@ void AI_TargetEstimatorScience::EstimateOilCapture(const Player& player, AI_Targ
 }
 
 void AI_TargetEstimatorScience::EstimateHeal(const Player&, AI_Target& target) {
-  const Unit& v = V(target);
-  target.estimate = IsBusy(target) && !target.isReachablePerTurn ? kBusy : PM(v) - P(v) + 4;
+  target.estimate = SiteHeal(target, IsBusy(target));
 }
 
 void AI_TargetEstimatorScience::EstimateMerge(const Player&, AI_Target& target) {
-  const int level = Level(A(target));
-  if (IsBusy(target)) {
-    target.estimate = kBusy;
-  } else {
-    target.estimate = target.targetCell->place.HasOilDerrick() ? level + 10 - target.distance : level + 8;
-  }
+  target.estimate = SiteMerge(target, IsBusy(target), 10);
 }
 
 void AI_TargetEstimatorScience::EstimateGo(const Player&, AI_Target& target) {

@@ -54,17 +54,11 @@ void AI_TargetEstimatorTowns::EstimateOilCapture(const Player& player, AI_Target
 }
 
 void AI_TargetEstimatorTowns::EstimateHeal(const Player&, AI_Target& target) {
-  const Unit& v = V(target);
-  target.estimate = IsBusy(target) && !target.isReachablePerTurn ? kBusy : PM(v) - P(v) + 4;
+  target.estimate = SiteHeal(target, IsBusy(target));
 }
 
 void AI_TargetEstimatorTowns::EstimateMerge(const Player&, AI_Target& target) {
-  const int level = Level(A(target));
-  if (IsBusy(target)) {
-    target.estimate = kBusy;
-  } else {
-    target.estimate = target.targetCell->place.HasOilDerrick() ? level + 15 - target.distance : level + 8;
-  }
+  target.estimate = SiteMerge(target, IsBusy(target), 15);
 }
 
 void AI_TargetEstimatorTowns::EstimateGo(const Player&, AI_Target& target) {

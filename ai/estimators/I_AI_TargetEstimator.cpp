@@ -107,6 +107,17 @@ int I_AI_TargetEstimator::UpgradeBonus(const Player& player, const AI_Target& t)
   }
 }
 
+int I_AI_TargetEstimator::SiteHeal(const AI_Target& t, bool busy) {
+  const Unit& v = V(t);
+  return busy && !t.isReachablePerTurn ? kBusy : PM(v) - P(v) + 4;
+}
+
+int I_AI_TargetEstimator::SiteMerge(const AI_Target& t, bool busy, int ontoDerrick) {
+  if (busy) return kBusy;
+  const int level = Level(A(t));
+  return t.targetCell->place.HasOilDerrick() ? level + ontoDerrick - t.distance : level + 8;
+}
+
 int I_AI_TargetEstimator::SiteModeBonus(const Player& player, const AI_Target& t) {
   const Unit& a = A(t);
   switch (t.targetCell->place.bonus) {

@@ -71,6 +71,11 @@ class I_AI_TargetEstimator {
   // An upgrade bonus: worth taking for any unit that is no base yet, and for
   // a base only while its race may raise one more.
   static int UpgradeBonus(const Player& player, const AI_Target& t);
+  // A heal and a merge by a unit that may be `busy` taking a site: it heals
+  // only within reach; a merge onto a derrick is worth `ontoDerrick` more,
+  // less the way there.
+  static int SiteHeal(const AI_Target& t, bool busy);
+  static int SiteMerge(const AI_Target& t, bool busy, int ontoDerrick);
   // The bonuses of the oil and towns modes.
   static int SiteModeBonus(const Player& player, const AI_Target& t);
   // A capture worth little still beats the moves and the skip.
