@@ -25,7 +25,7 @@ bool IsAvNewWave() { return IsAvNewUnitsInGameMode() && IsPlaceForNewUnits() && 
 
 bool IsAvNewUnitsInGameMode() { return GetWaveGenEst().IsAvNewUnits(); }
 
-bool IsPlaceForNewUnits() { return AI_WaveGenerationProcessor::GetCellForNewUnit() != nullptr; }
+bool IsPlaceForNewUnits() { return !AI_WaveGenerationProcessor::GetFreeCellsForNewUnit().empty(); }
 
 bool IsEnergyForNewUnits() { return Counter().curValue >= Counter().maxValue; }
 

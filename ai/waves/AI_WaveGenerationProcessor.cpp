@@ -1,7 +1,5 @@
 #include "ai/waves/AI_WaveGenerationProcessor.h"
 
-#include <vector>
-
 #include "core/board/Cell.h"
 #include "core/board/MapGrid.h"
 #include "core/flow/IAIManager.h"
@@ -17,11 +15,16 @@ void CreateNewUnit(int level) {
   UnitsManager::Instance()->animProc->PlayCreateNewUnit(*cell, *IAIManager::Instance()->player, nullptr, level);
 }
 
-Cell* GetCellForNewUnit() {
+std::vector<Cell*> GetFreeCellsForNewUnit() {
   std::vector<Cell*> free;
   for (Cell* c : MapManager::Instance()->grid->cellsList) {
     if (c->y() == Settings::gridY - 1 && c->place.IsTotallyFree()) free.push_back(c);
   }
+  return free;
+}
+
+Cell* GetCellForNewUnit() {
+  const std::vector<Cell*> free = GetFreeCellsForNewUnit();
   if (free.empty()) return nullptr;
   return free[engine::Random::Range(0, static_cast<int>(free.size()))];
 }

@@ -1,6 +1,8 @@
 // Where a wave's units come in: the free cells of the opponent's top row.
 #pragma once
 
+#include <vector>
+
 #include "ai/waves/AI_WaveCounter.h"
 
 class Cell;
@@ -11,7 +13,9 @@ namespace AI_WaveGenerationProcessor {
 // reserved at once and the unit stands on it when its creation effect ends.
 // Nothing when the row is full.
 void CreateNewUnit(int level);
-// A uniformly random totally free cell of the top row; null when none is.
+// The totally free cells of the top row, in the board's order.
+std::vector<Cell*> GetFreeCellsForNewUnit();
+// A uniformly random one of them; null when there is none.
 Cell* GetCellForNewUnit();
 // The counter's `count` units of its `level`, each on a cell of its own.
 void GenerateWave(const AI_WaveCounter& counter);

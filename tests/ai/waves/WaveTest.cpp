@@ -202,6 +202,15 @@ TEST_F(Wave, TheUnitsOfAWaveComeOnRandomFreeCellsEachOnItsOwn) {
   EXPECT_EQ(world.cell(0, kTop).place.unit->props.Level(), 2);
 }
 
+TEST_F(Wave, AskingWhetherAWaveIsDueDrawsNothing) {
+  world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Survival);
+  Counter() = {0, 11, 11, 1, 0};
+  engine::Random::Script({3});
+  EXPECT_TRUE(AI_WaveGenerationCommands::IsAvNewWave());
+  EXPECT_EQ(engine::Random::ScriptedLeft(), 1u);
+  engine::Random::ClearScript();
+}
+
 // ---- the energy between waves ----
 
 TEST_F(Wave, ATurnWithoutAWaveGathersOnePlusTheOpponentsFinishedDerricks) {
