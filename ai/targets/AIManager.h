@@ -30,6 +30,10 @@ class AIManager : public IAIManager {
   void SetAIType(AI_Types type) override { targetsFinder.AI_Type = type; }
   // The waves fill the counter; until they come there is nothing to estimate.
   void EstimateOnStart() override {}
+  // A restored battle whose save holds no wave counter: the mode's wave
+  // estimator estimates the counter afresh. Nothing to estimate until the
+  // waves come.
+  void EstimateWaveCounter() {}
   // From StartTurn until the turn's action is done.
   bool IsTurnRunning() const { return turnRunning_; }
 

@@ -1,7 +1,8 @@
 // The services above the battle core that a battle's flow calls: the save,
-// the career, the per-race wins, the analytics events, the pop-up dialogs and
-// the tutorial's steps. The higher layers install themselves here at start-up;
-// where nothing is installed (a headless battle) the call does nothing.
+// the career, the per-race wins, the analytics events, the pop-up dialogs,
+// the tutorial's steps and its done flag. The higher layers install themselves
+// here at start-up; where nothing is installed (a headless battle) the call
+// does nothing.
 #pragma once
 
 #include <string>
@@ -59,6 +60,14 @@ class ITutorialSteps {
   virtual bool IsFinished() const = 0;
 };
 
+// The tutorial-done flag of the tutorial manager, saved with the game.
+class ITutorialState {
+ public:
+  virtual ~ITutorialState() = default;
+  virtual bool IsTrainFinished() const = 0;
+  virtual void SetTrainFinished(bool finished) = 0;
+};
+
 struct FlowPorts {
   static inline ISaveService* save = nullptr;
   static inline ICareerService* career = nullptr;
@@ -66,6 +75,7 @@ struct FlowPorts {
   static inline IAnalyticsService* analytics = nullptr;
   static inline IDialogsService* dialogs = nullptr;
   static inline ITutorialSteps* tutorial = nullptr;
+  static inline ITutorialState* tutorialState = nullptr;
 
   static void Save() {
     if (save) save->Save();
@@ -83,5 +93,6 @@ struct FlowPorts {
     analytics = nullptr;
     dialogs = nullptr;
     tutorial = nullptr;
+    tutorialState = nullptr;
   }
 };
