@@ -6,6 +6,11 @@
 //   BattleHarness harness(world);
 //   BattleResult r = harness.Run({.mode = GameModes::Tactics, .seed = 7});
 //   EXPECT_EQ(r.failure, "") << r.seed;
+//
+// With `checkRestore`, every turn also goes through the save file:
+//
+//   World world({.seed = 7, .recordFlow = false});
+//   harness.Run({.mode = GameModes::Tactics, .seed = 7, .checkRestore = true});
 #pragma once
 
 #include <cstdint>
@@ -53,6 +58,10 @@ struct BattleOptions {
   int maxTurns = 400;
   // Runs on the new board before the first turn.
   std::function<void(World&)> arrange;
+  // After every opponent turn the game restarts from its save, must hold the
+  // same records there, and the battle plays on in the restored game. Needs
+  // a World whose progress managers save (`WorldOptions::recordFlow` off).
+  bool checkRestore = false;
 };
 
 struct BattleResult {
