@@ -77,7 +77,7 @@ class PerkCheckerFullHeal : public IPerkChecker {
   CellAvState GetCellTargetState() const override { return CellAvState::AvForHeal; }
 };
 
-// Targets: none: it is available while a perk of the human is used.
+// No targets: it is available while one of the human's perks is used.
 class PerkCheckerRecharge : public IPerkChecker {
  public:
   using IPerkChecker::Do;
@@ -122,7 +122,7 @@ class PerkCheckerTreason : public IPerkChecker {
   CellAvState GetCellTargetState() const override { return CellAvState::AvForAttack; }
 };
 
-// Targets: the human's units with a free cell to clone onto within distance 4.
+// Targets: the human's units with a free cell they may enter within distance 4.
 class PerkCheckerCloning : public IPerkChecker {
  public:
   using IPerkChecker::Do;

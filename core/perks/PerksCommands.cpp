@@ -12,7 +12,9 @@ namespace {
 // turn is claimed by the caller's last test.
 IPerkChecker* Usable(PerksKinds perk, PerkTypes type) {
   const sPerk& row = PerksManager::Instance()->dict->Get(perk);
-  if (row.type != type) throw std::logic_error("perk " + std::to_string(static_cast<int>(perk)) + " fired as the other type");
+  if (row.type != type) {
+    throw std::logic_error("perk " + std::to_string(static_cast<int>(perk)) + " fired as the other type");
+  }
   if (!PlayerManager::Instance()->player->perks.Get(perk).isActive || !row.checker->IsAv()) return nullptr;
   return row.checker.get();
 }

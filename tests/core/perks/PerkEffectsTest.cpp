@@ -317,7 +317,9 @@ TEST_F(PerkEffects, GetAnomaliesCollectsTheAnomaliesTheHumanStandsOnWithoutACap)
   Player& human = world.human();
   human.scienceCollection.Add(ScienceKinds::ScienceBreakthrough);
   human.scienceCounter.curPoints = 4;  // already past the next price
-  const auto anomaly = [&](int x, int y, int level) { ScienceCommandsProcessor::CreateAnomaly(world.cell(x, y), level); };
+  const auto anomaly = [&](int x, int y, int level) {
+    ScienceCommandsProcessor::CreateAnomaly(world.cell(x, y), level);
+  };
   anomaly(2, 2, 2);
   world.Put(human, 1, 2, 2);
   anomaly(1, 1, 0);
