@@ -8,8 +8,10 @@
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/MapManager.h"
+#include "core/flow/PerksManager.h"
 #include "core/flow/PlayerManager.h"
 #include "core/flow/RaceManager.h"
+#include "core/flow/ScienceManager.h"
 #include "core/flow/SurfaceManager.h"
 #include "core/flow/TownsManager.h"
 #include "core/flow/UnitsManager.h"
@@ -89,6 +91,8 @@ World::World(WorldOptions options) {
   auto& winLose = content.AddComponent<WinLoseProcessor>();
   auto& bonusBuilder = content.AddComponent<BonusBuilder>();
   auto& ranks = content.AddComponent<RanksAssets>();
+  auto& perkPictures = content.AddComponent<PerksAssets>();
+  auto& sciencePictures = content.AddComponent<ScienceAssets>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -99,9 +103,11 @@ World::World(WorldOptions options) {
   block.AddComponent<LevelManager>();
   block.AddComponent<SurfaceManager>().assets = &surfaces;
   block.AddComponent<MapManager>().gridView = board;
+  block.AddComponent<PerksManager>().assets = &perkPictures;
   block.AddComponent<PlayerManager>();
   block.AddComponent<TestAIManager>();
   block.AddComponent<RaceManager>();
+  block.AddComponent<ScienceManager>().scienceAssets = &sciencePictures;
   auto& units = block.AddComponent<UnitsManager>();
   units.assets = &unitAssets;
   units.builder = &builder;
