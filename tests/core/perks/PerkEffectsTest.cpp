@@ -113,6 +113,7 @@ TEST_F(PerkEffects, DownGradeLowersAnOpponentUnitUnlessItsLowerTypeCouldNotStand
   world.Put(world.opponent(), 3, 1, 3);
   world.SetSurface(2, 3, SurfaceKinds::Water);
   Unit& plane = world.Put(world.opponent(), 2, 2, 3);  // Robots level 1 walk
+  world.SpendAll(world.opponent());  // the opponent's turns pass without moving them
   EXPECT_EQ(Targets(P::DownGrade), (Coords{{1, 3}, {2, 3}}));
   EXPECT_EQ(Checker(P::DownGrade).GetCellTargetState(), CellAvState::AvForAttack);
 
@@ -122,7 +123,7 @@ TEST_F(PerkEffects, DownGradeLowersAnOpponentUnitUnlessItsLowerTypeCouldNotStand
   EXPECT_EQ(UnitCommonCommands::GetPlayer(*UnitAt(1, 3)), &world.opponent());
   EXPECT_TRUE(TurnEndedOnce());
 
-  world.advance(0.4f);  // the opponent skips
+  world.AdvanceToHumanTurn();  // the opponent skips
   world.human().perks.Get(P::DownGrade).isActive = true;
   ASSERT_TRUE(PerksCommands::UseLocal(P::DownGrade, world.cell(2, 3)));
   EXPECT_EQ(UnitAt(2, 3), &plane);

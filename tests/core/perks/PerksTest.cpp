@@ -99,7 +99,7 @@ TEST_F(PerkUse, AnAimedPerkIsMarkedUsedBeforeItsEffectAndOneThatActsAtOnceAfter)
     activeDuringEffect.push_back(IsActive(P::FullHeal));
   });
   ASSERT_TRUE(PerksCommands::UseLocal(P::Heal, world.cell(1, 1)));
-  world.advance(0.4f);
+  world.AdvanceToHumanTurn();
   world.cell(1, 1).place.unit->power.power = 1;
   ASSERT_TRUE(PerksCommands::UseCommon(P::FullHeal));
   EXPECT_EQ(activeDuringEffect, (std::vector<bool>{false, true, false, true}));
@@ -144,18 +144,19 @@ TEST_F(PerkUse, RefusedWhileAnotherActionsTurnEndIsPending) {
 TEST_F(PerkUse, RechargeMakesTheOtherUsedPerksUsableOnceMore) {
   Start({P::Rocket, P::Recharge});
   world.Put(world.opponent(), 3, 2, 4);  // survives three rockets
+  world.SpendAll(world.opponent());     // and stays where it is
   EXPECT_FALSE(Checker(P::Recharge).IsAv());
   EXPECT_TRUE(Checker(P::Recharge).GetTargets().empty());
   ASSERT_TRUE(PerksCommands::UseLocal(P::Rocket, world.cell(2, 4)));
-  world.advance(0.4f);
+  world.AdvanceToHumanTurn();
   EXPECT_TRUE(Checker(P::Recharge).IsAv());
   ASSERT_TRUE(PerksCommands::UseCommon(P::Recharge));
   EXPECT_TRUE(IsActive(P::Rocket));
   EXPECT_FALSE(IsActive(P::Recharge));
   EXPECT_EQ(world.sounds.Count(Sounds::Recharge), 1);
-  world.advance(0.4f);
+  world.AdvanceToHumanTurn();
   ASSERT_TRUE(PerksCommands::UseLocal(P::Rocket, world.cell(2, 4)));
-  world.advance(0.4f);
+  world.AdvanceToHumanTurn();
   EXPECT_FALSE(IsActive(P::Rocket) || IsActive(P::Recharge));
   EXPECT_FALSE(PerksCommands::UseCommon(P::Recharge));
   EXPECT_EQ(Opponent().turnsStarted, 3);
@@ -247,7 +248,7 @@ TEST_F(DegradationUse, ALateOrRepeatedCloseEndsNoOtherTurn) {
   close();
   close();
   EXPECT_TRUE(TurnEndedOnce());
-  world.advance(0.4f);
+  world.AdvanceToHumanTurn();
   ASSERT_EQ(GameManager::Instance()->state, GameStates::PlayerTurn);
   dialogs.actions[0]();
   EXPECT_EQ(GameManager::Instance()->state, GameStates::PlayerTurn);
