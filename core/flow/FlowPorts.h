@@ -5,6 +5,7 @@
 // does nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/flow/GameEnums.h"
@@ -47,6 +48,18 @@ class IDialogsService {
   virtual void CloseAllWindows() = 0;
   // A message with one button; opening it closes every other dialog.
   virtual void ShowMessage(const std::string& /*text*/) {}
+  // A message whose `afterClose` runs once, when the message goes, however it
+  // goes: closed, cleared with the others, or replaced by another dialog (a
+  // replaced message runs its action rather than dropping it). A service
+  // that keeps no action shows the message and runs the action at once.
+  virtual void ShowMessageThen(const std::string& text, std::function<void()> afterClose) {
+    ShowMessage(text);
+    if (afterClose) afterClose();
+  }
+  // A question with Yes and No buttons; without `onYes` the Yes button is
+  // hidden. Closing it any other way runs neither action.
+  virtual void AskQuestion(const std::string& /*text*/, std::function<void()> /*onYes*/,
+                           std::function<void()> /*onNo*/) {}
   // The information of a unit on the board.
   virtual void OpenUnitInfo(Unit& /*unit*/) {}
 };
@@ -85,6 +98,17 @@ struct FlowPorts {
   }
   static void ShowMessage(const std::string& text) {
     if (dialogs) dialogs->ShowMessage(text);
+  }
+  // Headless, no message waits to be closed: the action runs at once.
+  static void ShowMessageThen(const std::string& text, std::function<void()> afterClose) {
+    if (dialogs) {
+      dialogs->ShowMessageThen(text, std::move(afterClose));
+    } else if (afterClose) {
+      afterClose();
+    }
+  }
+  static void AskQuestion(const std::string& text, std::function<void()> onYes, std::function<void()> onNo) {
+    if (dialogs) dialogs->AskQuestion(text, std::move(onYes), std::move(onNo));
   }
   static void Reset() {
     save = nullptr;

@@ -8,8 +8,10 @@
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/MapManager.h"
+#include "core/flow/PerksManager.h"
 #include "core/flow/PlayerManager.h"
 #include "core/flow/RaceManager.h"
+#include "core/flow/ScienceManager.h"
 #include "core/flow/SurfaceManager.h"
 #include "core/flow/TownsManager.h"
 #include "core/flow/UnitsManager.h"
@@ -104,6 +106,8 @@ void World::Build(std::uint64_t seed) {
   auto& winLose = content.AddComponent<WinLoseProcessor>();
   auto& bonusBuilder = content.AddComponent<BonusBuilder>();
   auto& ranks = content.AddComponent<RanksAssets>();
+  auto& perkPictures = content.AddComponent<PerksAssets>();
+  auto& sciencePictures = content.AddComponent<ScienceAssets>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -114,9 +118,11 @@ void World::Build(std::uint64_t seed) {
   block.AddComponent<LevelManager>();
   block.AddComponent<SurfaceManager>().assets = &surfaces;
   block.AddComponent<MapManager>().gridView = board;
+  block.AddComponent<PerksManager>().assets = &perkPictures;
   block.AddComponent<PlayerManager>();
   block.AddComponent<TestAIManager>();
   block.AddComponent<RaceManager>();
+  block.AddComponent<ScienceManager>().scienceAssets = &sciencePictures;
   auto& units = block.AddComponent<UnitsManager>();
   units.assets = &unitAssets;
   units.builder = &builder;
