@@ -33,13 +33,19 @@ void Redraw(const Cell& cell) {
   if (ICellView* v = cell.View()) v->UpdateView();
 }
 
-// Each active site record makes its site on its cell, which `fill` then sets.
-template <class Rec, class Fill>
-void LoadSites(const std::vector<Rec>& slots, Fill fill) {
+// Each active record makes its site on its cell, with its owner and
+// countdown; `fill` sets the rest.
+template <class Rec, class Site, class Fill>
+void LoadSites(const std::vector<Rec>& slots, void (CellPlace::*create)(), std::unique_ptr<Site> CellPlace::*made,
+               Fill fill) {
   for (const Rec& r : slots) {
     if (!r.isActive) continue;
     Cell& cell = CellAt(r.x, r.y);
-    fill(r, cell.place);
+    (cell.place.*create)();
+    Site& site = *(cell.place.*made);
+    site.owner = OwnerCode::Side(r.player);
+    site.stepsTillCapture = r.stepsTillCapture;
+    fill(r, site);
     Redraw(cell);
   }
 }
@@ -137,22 +143,13 @@ void GameStateSaveLoader::LoadBonuses(const lBonuses& record) {
 }
 
 void GameStateSaveLoader::LoadDerricks(const lDerricks& record) {
-  LoadSites(*record.derricks, [](const lDerrick& r, CellPlace& place) {
-    place.CreateDerrick();
-    CellOilDerrick& d = *place.oilDerrick;
-    d.owner = OwnerCode::Side(r.player);
-    d.isCaptured = r.isCaptured;
-    d.stepsTillCapture = r.stepsTillCapture;
-  });
+  LoadSites(*record.derricks, &CellPlace::CreateDerrick, &CellPlace::oilDerrick,
+            [](const lDerrick& r, CellOilDerrick& d) { d.isCaptured = r.isCaptured; });
 }
 
 void GameStateSaveLoader::LoadTowns(const lTowns& record) {
-  LoadSites(*record.towns, [](const lTown& r, CellPlace& place) {
-    place.CreateTown();
-    CellTown& t = *place.town;
-    t.owner = OwnerCode::Side(r.player);
+  LoadSites(*record.towns, &CellPlace::CreateTown, &CellPlace::town, [](const lTown& r, CellTown& t) {
     t.isCaptured = r.isCaptured;
-    t.stepsTillCapture = r.stepsTillCapture;
     t.level = r.level;
   });
 }
@@ -171,13 +168,8 @@ void GameStateSaveLoader::LoadPlayerScience(Player& side, const lPlayerScience& 
 }
 
 void GameStateSaveLoader::LoadMapAnomalies(const lMapAnomalies& record) {
-  LoadSites(*record.anomalies, [](const lAnomaly& r, CellPlace& place) {
-    place.CreateAnomaly();
-    CellAnomaly& a = *place.anomaly;
-    a.owner = OwnerCode::Side(r.player);
-    a.stepsTillCapture = r.stepsTillCapture;
-    a.level = r.level;
-  });
+  LoadSites(*record.anomalies, &CellPlace::CreateAnomaly, &CellPlace::anomaly,
+            [](const lAnomaly& r, CellAnomaly& a) { a.level = r.level; });
 }
 
 void GameStateSaveLoader::LoadPlayerPerks(const std::optional<lPlayerPerks>& record) {

@@ -44,6 +44,16 @@ void PackCells(std::vector<Rec>& slots, Has has) {
   }
 }
 
+// What every site record shares: the cell, the owner and the countdown.
+template <class Rec, class Site>
+void SetupSite(Rec& r, const Cell& cell, const Site& site) {
+  r.isActive = true;
+  r.x = cell.x();
+  r.y = cell.y();
+  r.stepsTillCapture = site.stepsTillCapture;
+  r.player = OwnerCode::Of(site.owner);
+}
+
 }  // namespace
 
 namespace OwnerCode {
@@ -131,12 +141,8 @@ void lLevel::SetupFromCurrentState() {
 
 void lDerrick::Setup(const Cell& cell) {
   const CellOilDerrick& d = *cell.place.oilDerrick;
-  isActive = true;
-  x = cell.x();
-  y = cell.y();
+  SetupSite(*this, cell, d);
   isCaptured = d.isCaptured;
-  stepsTillCapture = d.stepsTillCapture;
-  player = OwnerCode::Of(d.owner);
 }
 
 void lDerricks::Initialize() { derricks = Inactive<lDerrick>(); }
@@ -147,12 +153,8 @@ void lDerricks::SetupFromCurrentState() {
 
 void lTown::Setup(const Cell& cell) {
   const CellTown& t = *cell.place.town;
-  isActive = true;
-  x = cell.x();
-  y = cell.y();
+  SetupSite(*this, cell, t);
   isCaptured = t.isCaptured;
-  stepsTillCapture = t.stepsTillCapture;
-  player = OwnerCode::Of(t.owner);
   level = t.level;
 }
 
@@ -211,11 +213,7 @@ void lPlayerScience::SetupFromCurrentState(const Player& side) {
 
 void lAnomaly::Setup(const Cell& cell) {
   const CellAnomaly& a = *cell.place.anomaly;
-  isActive = true;
-  x = cell.x();
-  y = cell.y();
-  stepsTillCapture = a.stepsTillCapture;
-  player = OwnerCode::Of(a.owner);
+  SetupSite(*this, cell, a);
   level = a.level;
 }
 
