@@ -122,9 +122,8 @@ bool CanRebuildBattle(const lGameState& s) {
   if (!IsInRange(*s.player, unitCells) || !IsInRange(*s.ai, unitCells) || s.player->race == s.ai->race) return false;
   if (!IsInRange(*s.field) || !IsInRange(*s.bonuses)) return false;
   if (!ActiveOnBoard(s.derricks->derricks, AnyValue<lDerrick>)) return false;
-  if (s.towns && !ActiveOnBoard(s.towns->towns, [](const lTown& t) { return Within(t.level, 0, Settings::maxTownLevel); })) {
-    return false;
-  }
+  const auto townLevel = [](const lTown& t) { return Within(t.level, 0, Settings::maxTownLevel); };
+  if (s.towns && !ActiveOnBoard(s.towns->towns, townLevel)) return false;
   if (s.science && !IsInRange(*s.science)) return false;
   if (s.playerPerks && !IsInRange(*s.playerPerks)) return false;
   return !s.aiWaveCounter || IsInRange(*s.aiWaveCounter);

@@ -325,7 +325,8 @@ TEST_P(DamagedProgress, IsLeftOutAlone) {
   const PlayerCareer& career = CareerManager::Instance()->career;
   const ProgressRecord damaged = GetParam().record;
   EXPECT_EQ(career.curRank == 3 && career.exp == 120 && career.curMission == 19, damaged != ProgressRecord::Career);
-  EXPECT_EQ(career.perks.perks == std::vector<PerksKinds>{PerksKinds::FullHeal}, damaged != ProgressRecord::CareerPerks);
+  EXPECT_EQ(career.perks.perks == std::vector<PerksKinds>{PerksKinds::FullHeal},
+            damaged != ProgressRecord::CareerPerks);
   EXPECT_EQ(AchievManager::Instance()->winCounter.wins.size(), damaged == ProgressRecord::Wins ? 0u : 1u);
   EXPECT_FALSE(world.sounds.isSound);
 }
@@ -336,8 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProgressDamage{"Rank7", PR::Career, [](lGameState& t) { t.career->rank = 7; }},
                       ProgressDamage{"RankBelow0", PR::Career, [](lGameState& t) { t.career->rank = -1; }},
                       ProgressDamage{"Mission42", PR::Career, [](lGameState& t) { t.career->mission = 42; }},
-                      ProgressDamage{"Perk16", PR::CareerPerks, [](lGameState& t) { (*t.careerPerks->perks)[4] = 16; }},
-                      ProgressDamage{"ShortPerks", PR::CareerPerks, [](lGameState& t) { t.careerPerks->perks->pop_back(); }},
+                      ProgressDamage{"Perk16", PR::CareerPerks,
+                                     [](lGameState& t) { (*t.careerPerks->perks)[4] = 16; }},
+                      ProgressDamage{"ShortPerks", PR::CareerPerks,
+                                     [](lGameState& t) { t.careerPerks->perks->pop_back(); }},
                       ProgressDamage{"WinsOfRace7", PR::Wins, [](lGameState& t) { (*t.achievs->wins)[7] = 1; }},
                       ProgressDamage{"ShortWins", PR::Wins, [](lGameState& t) { t.achievs->wins->resize(7); }}),
     [](const auto& info) { return std::string(info.param.name); });

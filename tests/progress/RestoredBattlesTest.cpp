@@ -38,18 +38,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, RestoredBattles,
                                            ModeCase{"Tactics", GameModes::Tactics, BattleStarts::WithoutBonuses}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-
-namespace {
-
 // The site modes end only once their opponent scores its sites: a few turns.
-TEST(RestoredBattles, SiteModesRestartFromEverySave) {
+TEST(RestoredSiteBattles, PlayAFewTurnsRestartingFromEverySave) {
   for (GameModes mode : {GameModes::OilCapture, GameModes::Towns, GameModes::Science}) {
     int capped = 0;
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
       World world({.seed = seed, .recordFlow = false});
       BattleHarness harness(world);
-      const BattleResult r = harness.Run({.mode = mode, .seed = seed, .maxTurns = 8, .arrange = {}, .checkRestore = true});
+      const BattleResult r =
+          harness.Run({.mode = mode, .seed = seed, .maxTurns = 8, .arrange = {}, .checkRestore = true});
       const bool running = r.end == GameStates::PlayerTurn;
       capped += running;
       EXPECT_EQ(r.failure, running ? "turn 8: no end after 8 turns" : "") << static_cast<int>(mode) << " seed " << seed;
