@@ -71,6 +71,8 @@ engine::Routine AIManager::StartTurnWait() {
 
 void AIManager::EstimateOnStart() { AI_WaveGenerationCommands::GetWaveGenEst().EstimateOnStart(*waveCounter); }
 
+void AIManager::EstimateWaveCounter() { AI_WaveGenerationCommands::GetWaveGenEst().Estimate(*waveCounter); }
+
 void AIManager::FinishTurn() {
   if (!turnRunning_) throw std::logic_error("the opponent's turn ended while none was running");
   turnRunning_ = false;

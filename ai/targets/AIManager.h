@@ -36,6 +36,9 @@ class AIManager : public IAIManager {
   void FinishTurn();
   void SetAIType(AI_Types type) override { targetsFinder.AI_Type = type; }
   void EstimateOnStart() override;
+  // A restored battle whose save holds no wave counter: the mode's wave
+  // estimator estimates the counter afresh.
+  void EstimateWaveCounter();
   // From StartTurn until the turn's action is done.
   bool IsTurnRunning() const { return turnRunning_; }
 

@@ -1,9 +1,11 @@
 // The services above the battle core that a battle's flow calls: the save,
-// the career, the per-race wins, the analytics events, the pop-up dialogs and
-// the tutorial's steps. The higher layers install themselves here at start-up;
-// where nothing is installed (a headless battle) the call does nothing.
+// the career, the per-race wins, the analytics events, the pop-up dialogs,
+// the tutorial's steps and its done flag. The higher layers install themselves
+// here at start-up; where nothing is installed (a headless battle) the call
+// does nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/flow/GameEnums.h"
@@ -46,6 +48,18 @@ class IDialogsService {
   virtual void CloseAllWindows() = 0;
   // A message with one button; opening it closes every other dialog.
   virtual void ShowMessage(const std::string& /*text*/) {}
+  // A message whose `afterClose` runs once, when the message goes, however it
+  // goes: closed, cleared with the others, or replaced by another dialog (a
+  // replaced message runs its action rather than dropping it). A service
+  // that keeps no action shows the message and runs the action at once.
+  virtual void ShowMessageThen(const std::string& text, std::function<void()> afterClose) {
+    ShowMessage(text);
+    if (afterClose) afterClose();
+  }
+  // A question with Yes and No buttons; without `onYes` the Yes button is
+  // hidden. Closing it any other way runs neither action.
+  virtual void AskQuestion(const std::string& /*text*/, std::function<void()> /*onYes*/,
+                           std::function<void()> /*onNo*/) {}
   // The information of a unit on the board.
   virtual void OpenUnitInfo(Unit& /*unit*/) {}
 };
@@ -59,6 +73,14 @@ class ITutorialSteps {
   virtual bool IsFinished() const = 0;
 };
 
+// The tutorial-done flag of the tutorial manager, saved with the game.
+class ITutorialState {
+ public:
+  virtual ~ITutorialState() = default;
+  virtual bool IsTrainFinished() const = 0;
+  virtual void SetTrainFinished(bool finished) = 0;
+};
+
 struct FlowPorts {
   static inline ISaveService* save = nullptr;
   static inline ICareerService* career = nullptr;
@@ -66,6 +88,7 @@ struct FlowPorts {
   static inline IAnalyticsService* analytics = nullptr;
   static inline IDialogsService* dialogs = nullptr;
   static inline ITutorialSteps* tutorial = nullptr;
+  static inline ITutorialState* tutorialState = nullptr;
 
   static void Save() {
     if (save) save->Save();
@@ -76,6 +99,17 @@ struct FlowPorts {
   static void ShowMessage(const std::string& text) {
     if (dialogs) dialogs->ShowMessage(text);
   }
+  // Headless, no message waits to be closed: the action runs at once.
+  static void ShowMessageThen(const std::string& text, std::function<void()> afterClose) {
+    if (dialogs) {
+      dialogs->ShowMessageThen(text, std::move(afterClose));
+    } else if (afterClose) {
+      afterClose();
+    }
+  }
+  static void AskQuestion(const std::string& text, std::function<void()> onYes, std::function<void()> onNo) {
+    if (dialogs) dialogs->AskQuestion(text, std::move(onYes), std::move(onNo));
+  }
   static void Reset() {
     save = nullptr;
     career = nullptr;
@@ -83,5 +117,6 @@ struct FlowPorts {
     analytics = nullptr;
     dialogs = nullptr;
     tutorial = nullptr;
+    tutorialState = nullptr;
   }
 };

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/board/CellView.h"
 #include "core/board/GridGeometry.h"
 #include "core/flow/DifManager.h"
 #include "core/flow/UnitsManager.h"
 #include "core/players/Player.h"
+#include "core/science/ScienceCommandsProcessor.h"
 #include "core/units/UnitOwnerCommands.h"
 
 namespace {
@@ -76,15 +76,9 @@ Cell* GenerateTown(int row, Player* owner) {
   return c;
 }
 
-void CreateAnomaly(Cell& cell, int level) {
-  cell.place.CreateAnomaly();
-  cell.place.anomaly->level = level;
-  if (ICellView* v = cell.View()) v->UpdateView();
-}
-
 void PlaceAnomaly(Cell& cell, SurfaceKinds newSurface) {
   cell.surf.Setup(newSurface);
-  CreateAnomaly(cell, kStartSiteLevel);
+  ScienceCommandsProcessor::CreateAnomaly(cell, kStartSiteLevel);
 }
 
 // On a free cell away from other anomalies, trying the surfaces in order (a

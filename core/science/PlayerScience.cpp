@@ -4,6 +4,7 @@
 
 #include "core/board/Cell.h"
 #include "core/messages/MessageKinds.h"
+#include "core/science/ScienceCommandsProcessor.h"
 #include "core/units/RaceDictionary.h"
 #include "core/units/SiteCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
@@ -30,7 +31,7 @@ void PlayerScienceCounter::AddPoints(int points) {
 void PlayerScienceCounter::OnAnomalyDown(Cell& cell) {
   const auto& unit = cell.place.unit;
   if (!unit || UnitOwnerCommands::GetOwner(*unit) != player) return;
-  // Research prices, and with them the cap at the next science's price, come
-  // with the research rules.
+  // A side that can already pay for its next science earns nothing here.
+  if (curPoints >= ScienceCommandsProcessor::GetNextSciencePrice(*player)) return;
   AddPoints(UnitAnomalyCaptureCommands::GetPointsForAnomalyCapture(*player));
 }

@@ -51,6 +51,9 @@ void DelayedTail(Unit& unit, LevelActionKinds action, float stepDelay) {
 }  // namespace
 
 void Drop(Unit& unit, Cell& cell, float stepDelay) {
+  // A merge, or an upgrade earned by a kill, destroys the unit object the drop
+  // holds; its charge is still spent afterwards.
+  const UnitPtr keep = unit.shared_from_this();
   PlayerManager& human = *PlayerManager::Instance();
   if (UnitOwnerCommands::GetOwner(unit) != human.player.get()) return;
   // One action a turn: a drop while the turn's end is pending changes nothing.

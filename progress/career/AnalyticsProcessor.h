@@ -1,6 +1,7 @@
 // The analytics events sent at the end of every battle.
 #pragma once
 
+#include "core/flow/FlowPorts.h"
 #include "engine/Analytics.h"
 
 class AnalyticsProcessor {
@@ -13,6 +14,9 @@ class AnalyticsProcessor {
   // A single battle: the event names its mode in the current language.
   static void RegTrainingMissionWin();
   static void RegTrainingMissionFail();
+
+  // The four events as the flow's analytics service.
+  static IAnalyticsService& Port();
 
  private:
   static void Send(const std::string& name);

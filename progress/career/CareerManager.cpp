@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "progress/career/CareerProcessor.h"
+
 CareerManager::~CareerManager() {
   if (PlayerPerks::careerSource == this) PlayerPerks::careerSource = nullptr;
+  if (FlowPorts::career == this) FlowPorts::career = nullptr;
 }
 
 void CareerManager::Initialize() {
@@ -12,6 +15,9 @@ void CareerManager::Initialize() {
   if (!ranksAssets) throw std::logic_error("CareerManager has no rank pictures");
   ranksDictionary = std::make_unique<RanksDictionary>(*ranksAssets);
   PlayerPerks::careerSource = this;
+  FlowPorts::career = this;
   KeepAlive();
   isloaded = true;
 }
+
+void CareerManager::OnMissionWin() { CareerProcessor::OnMissionWin(); }

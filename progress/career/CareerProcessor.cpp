@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/Settings.h"
+#include "core/flow/PerksManager.h"
 #include "core/flow/RaceManager.h"
 #include "core/messages/MessageKinds.h"
 #include "engine/Engine.h"
@@ -14,6 +15,15 @@ namespace {
 
 PlayerCareer& Career() { return CareerManager::Instance()->career; }
 const RanksDictionary& Ranks() { return *CareerManager::Instance()->ranksDictionary; }
+
+std::vector<PerksKinds> PerksOfLevel(int level) {
+  const PerksDict& table = *PerksManager::Instance()->dict;
+  std::vector<PerksKinds> out;
+  for (PerksKinds kind : table.Order()) {
+    if (table.Get(kind).level == level) out.push_back(kind);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -62,6 +72,12 @@ bool IsAvNewPerk() {
   // The last rank brings no perk of its own: the limit stays at five.
   const int limit = n - (n == Settings::maxRank ? 1 : 0);
   return static_cast<int>(Career().perks.perks.size()) < limit;
+}
+
+std::vector<PerksKinds> GetNewPerks() { return PerksOfLevel(GetCurRank().num); }
+
+std::vector<PerksKinds> GetPerksForChange(PerksKinds changedPerkKind) {
+  return PerksOfLevel(PerksManager::Instance()->dict->Get(changedPerkKind).level);
 }
 
 void RestartCareer() {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/perks/PerksKinds.h"
 #include "core/units/UnitEnums.h"
 #include "progress/career/CareerMissionsDictionary.h"
 #include "progress/career/RanksDictionary.h"
@@ -31,6 +32,10 @@ bool IsAvBattles();
 bool IsAvRace(RaceKinds race);
 // Whether the current rank allows one more career perk.
 bool IsAvNewPerk();
+// The perks offered at the current rank: those of its level, in table order.
+std::vector<PerksKinds> GetNewPerks();
+// The perks of the same level as `changedPerkKind`, itself included, in table order.
+std::vector<PerksKinds> GetPerksForChange(PerksKinds changedPerkKind);
 
 // After the career has ended: back to rank 0, with the tutorial counted.
 void RestartCareer();

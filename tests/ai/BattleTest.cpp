@@ -56,24 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, Battles,
                          ::testing::Values(ModeCase{"Survival", GameModes::Survival},
                                            ModeCase{"OilCapture", GameModes::OilCapture},
                                            ModeCase{"Tactics", GameModes::Tactics},
-                                           ModeCase{"Towns", GameModes::Towns}),
+                                           ModeCase{"Towns", GameModes::Towns},
+                                           ModeCase{"Science", GameModes::Science}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The human wins a science battle only by research, which the random human
-// does not do yet; the opponent wins it when the human's army and towns are
-// gone. Battles that neither decides run to the cap, soundly.
-TEST(Battle, ScienceBattlesStaySoundAndTheOpponentWinsSome) {
-  int lost = 0;
-  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    World world({.seed = seed});
-    BattleHarness harness(world);
-    const BattleResult r = harness.Run({.mode = GameModes::Science, .seed = seed, .maxTurns = kTurnCap, .arrange = {}});
-    EXPECT_EQ(FailureBesidesTheCap(r), "") << "seed " << seed;
-    EXPECT_NE(r.end, GameStates::PlayerWin) << "seed " << seed;
-    lost += r.end == GameStates::AIWin;
-  }
-  EXPECT_GT(lost, static_cast<int>(kSeeds) / 2);
-}
 
 const GameModes kModes[] = {GameModes::Survival, GameModes::OilCapture, GameModes::Tactics, GameModes::Towns,
                             GameModes::Science};

@@ -16,6 +16,7 @@
 #include "core/flow/PlayerManager.h"
 #include "core/flow/UnitsManager.h"
 #include "core/messages/MessageKinds.h"
+#include "core/science/ScienceCommandsProcessor.h"
 #include "core/science/ScienceRules.h"
 #include "core/units/SiteCaptureCommands.h"
 #include "core/units/UnitAttackCommands.h"
@@ -25,6 +26,8 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "presentation/input/UnitDragAcceptor.h"
+#include "progress/save/SaveManager.h"
+#include "progress/save/XmlMapping.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -166,6 +169,54 @@ const Unit* Stung(const HumanAction& a) {
   return a.cell->place.unit.get();
 }
 
+// The first line where two texts part, with its number.
+std::string FirstDifference(const std::string& expected, const std::string& found) {
+  std::istringstream a(expected);
+  std::istringstream b(found);
+  std::string la;
+  std::string lb;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, la));
+    const bool moreB = static_cast<bool>(std::getline(b, lb));
+    if (!moreA && !moreB) return {};
+    if (!moreA || !moreB || la != lb) return "line " + std::to_string(line) + ": saved " + la + ", found " + lb;
+  }
+}
+
+// An unused slot keeps what it held when it was last used; that is no state.
+template <class Rec>
+void ClearUnused(std::optional<std::vector<Rec>>& slots) {
+  for (Rec& r : *slots) {
+    if (!r.isActive) r = Rec{};
+  }
+}
+
+std::string WithoutUnusedSlots(lGameState tree) {
+  ClearUnused(tree.player->units);
+  ClearUnused(tree.ai->units);
+  ClearUnused(tree.bonuses->bonuses);
+  ClearUnused(tree.derricks->derricks);
+  ClearUnused(tree.towns->towns);
+  ClearUnused(tree.science->anomalies->anomalies);
+  for (lPlayerPerk& p : *tree.playerPerks->perks) {
+    if (!p.isPerk) p = {};
+  }
+  return XmlMapping::Write(tree);
+}
+
+// The game restarted from its save: empty when it holds the records saved.
+std::string RestartFromSave(World& world, std::uint64_t seed) {
+  SaveManager* save = SaveManager::Instance();
+  if (FlowPorts::save != save) return "no save to restore: the World records the flow";
+  const std::string saved = WithoutUnusedSlots(save->lGameState);
+  world.Restart(seed);
+  lGameState found;
+  found.Initialize();
+  found.SetupFromCurrentState();
+  const std::string difference = FirstDifference(saved, WithoutUnusedSlots(found));
+  return difference.empty() ? "" : "the restored game differs from its save at " + difference;
+}
+
 const RaceKinds kRaces[] = {RaceKinds::Humans,  RaceKinds::Aliens, RaceKinds::Monsters, RaceKinds::Robots,
                             RaceKinds::Zombiez, RaceKinds::Cosmo,  RaceKinds::Atlants};
 
@@ -230,6 +281,15 @@ HumanAction RandomHuman::Act() {
   return a;
 }
 
+void RandomHuman::Research() {
+  Player& human = Human();
+  if (!IsScienceMode() || !ScienceCommandsProcessor::IsAvNewScience(human)) return;
+  const std::vector<ScienceKinds> offer = ScienceCommandsProcessor::GetAvSciences(human);
+  if (offer.empty()) return;
+  const ScienceKinds s = offer[std::uniform_int_distribution<std::size_t>(0, offer.size() - 1)(rng_)];
+  ScienceCommandsProcessor::ProcessNewScienceSelect(human, s);
+}
+
 void RandomHuman::Carry(const HumanAction& a) {
   if (a.unit) {
     // The drop itself claims the turn's end, as the cell's drop target does;
@@ -289,7 +349,8 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
   const std::size_t h = pick() % raceCount;
   const std::size_t e = (h + 1 + pick() % (raceCount - 1)) % raceCount;
   RandomHuman human(pick());
-  AIManager& opponent = *AIManager::Instance();
+  // A restart makes a new one.
+  const auto opponent = [] { return AIManager::Instance(); };
 
   const auto fail = [&r](std::string what) {
     if (r.failure.empty()) r.failure = "turn " + std::to_string(r.turns) + ": " + std::move(what);
@@ -318,6 +379,8 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
         break;
       }
       if (std::string e = CheckRested(Human(), "the human"); !e.empty()) fail(e);
+      human.Research();
+      if (!Game().IsActiveGame()) break;  // the winning science
       const int turn = Game().turnsCounter.turn;
       const HumanAction acted = human.Act();
       if (!playWhile(GameStates::PlayerTurn, kHumanTurnLimit)) fail("the human's turn did not end");
@@ -325,10 +388,14 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
       if (Game().turnsCounter.turn != turn + 1) fail("the turn counter did not count the human's turn");
       halfTurnDone();
       if (Game().state != GameStates::AITurn) break;
-      if (std::string e = CheckRested(*opponent.player, "the opponent", Stung(acted)); !e.empty()) fail(e);
+      if (std::string e = CheckRested(*opponent()->player, "the opponent", Stung(acted)); !e.empty()) fail(e);
       if (!playWhile(GameStates::AITurn, kOpponentTurnLimit)) fail("the opponent's turn did not end");
-      if (opponent.IsTurnRunning()) fail("the opponent's turn ended without its completion");
+      if (opponent()->IsTurnRunning()) fail("the opponent's turn ended without its completion");
       halfTurnDone();
+      if (o.checkRestore && Game().state == GameStates::PlayerTurn) {
+        if (std::string e = RestartFromSave(world, pick()); !e.empty()) fail(e);
+        if (std::string broken = CheckInvariants(); !broken.empty()) fail("after the restart: " + broken);
+      }
     }
     // What the end still has to run (the finish message) runs out.
     world.advance(1.0f);

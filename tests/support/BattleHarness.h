@@ -6,6 +6,11 @@
 //   BattleHarness harness(world);
 //   BattleResult r = harness.Run({.mode = GameModes::Tactics, .seed = 7});
 //   EXPECT_EQ(r.failure, "") << r.seed;
+//
+// With `checkRestore`, every turn also goes through the save file:
+//
+//   World world({.seed = 7, .recordFlow = false});
+//   harness.Run({.mode = GameModes::Tactics, .seed = 7, .checkRestore = true});
 #pragma once
 
 #include <cstdint>
@@ -41,6 +46,9 @@ class RandomHuman {
   HumanAction Act();
   // Carries out one action as its drop or button does.
   static void Carry(const HumanAction& action);
+  // In the Science mode, a science picked at random from the offer when the
+  // science counter lets the human choose one; it ends no turn.
+  void Research();
 
  private:
   std::mt19937_64 rng_;
@@ -54,6 +62,10 @@ struct BattleOptions {
   int maxTurns = 400;
   // Runs on the new board before the first turn.
   std::function<void(World&)> arrange;
+  // After every opponent turn the game restarts from its save, must hold the
+  // same records there, and the battle plays on in the restored game. Needs
+  // a World whose progress managers save (`WorldOptions::recordFlow` off).
+  bool checkRestore = false;
 };
 
 struct BattleResult {

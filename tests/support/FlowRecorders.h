@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,15 +32,34 @@ class RecordingFlow : public ISaveService,
   void RegCareerMissionFail(int num) override { log.push_back("CareerMissionFail " + std::to_string(num)); }
   void RegTrainingMissionWin() override { log.push_back("TrainingMissionWin"); }
   void RegTrainingMissionFail() override { log.push_back("TrainingMissionFail"); }
-  void CloseAllWindows() override { log.push_back("CloseAllWindows"); }
-  void ShowMessage(const std::string& text) override { log.push_back("Message: " + text); }
+  void CloseAllWindows() override;
+  void ShowMessage(const std::string& text) override;
+  // Keeps the action for CloseMessage; going in any other way runs it.
+  void ShowMessageThen(const std::string& text, std::function<void()> afterClose) override;
+  // Logs "Question: " + text, with " [No]" when there is no Yes button.
+  void AskQuestion(const std::string& text, std::function<void()> onYes, std::function<void()> onNo) override;
   void OpenUnitInfo(Unit&) override { log.push_back("UnitInfo"); }
+
+  // The human closes the open message, or presses a button of the question.
+  void CloseMessage();
+  void PressYes();
+  void PressNo();
+  bool HasYesButton() const { return static_cast<bool>(onYes_); }
 
   int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
   // The log from entry `from` on.
   std::vector<std::string> Since(std::size_t from) const {
     return {log.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.size())), log.end()};
   }
+
+ private:
+  // Whatever was open goes: a message runs its close action, a question
+  // forgets its buttons.
+  void CloseOpen();
+
+  std::function<void()> afterClose_;
+  std::function<void()> onYes_;
+  std::function<void()> onNo_;
 };
 
 // A tutorial whose current step allows a given list of actions.

@@ -8,8 +8,10 @@
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/MapManager.h"
+#include "core/flow/PerksManager.h"
 #include "core/flow/PlayerManager.h"
 #include "core/flow/RaceManager.h"
+#include "core/flow/ScienceManager.h"
 #include "core/flow/SurfaceManager.h"
 #include "core/flow/TownsManager.h"
 #include "core/flow/UnitsManager.h"
@@ -23,6 +25,7 @@
 #include "progress/career/AnalyticsProcessor.h"
 #include "progress/career/CareerManager.h"
 #include "progress/career/MissonsManager.h"
+#include "progress/save/SaveManager.h"
 #include "tests/support/TestAIManager.h"
 #include "text/LangManager.h"
 
@@ -36,16 +39,30 @@ std::vector<engine::Sprite> Pictures(const char* stem, int count) {
 
 }  // namespace
 
-World::World(WorldOptions options) {
+World::World(WorldOptions options) : options_(std::move(options)) { Build(options_.seed); }
+
+World::~World() { TearDown(); }
+
+void World::Restart(std::uint64_t seed) {
+  TearDown();
+  sounds = {};
+  effects = {};
+  flow = {};
+  analytics = {};
+  Build(seed);
+  SaveManager::Instance()->Load({});
+}
+
+void World::Build(std::uint64_t seed) {
+  const WorldOptions& options = options_;
   auto device = std::make_unique<engine::FakeDevice>();
   device->locale = options.locale;
   device->dataPath = dataFolder.path();
   engine_ = std::make_unique<engine::Engine>(std::move(device));
   engine::Random::ClearScript();
-  engine::Random::Seed(options.seed);
-  engine::SystemRandom::SetDefaultSeed(options.seed * 7919 + 1);
+  engine::Random::Seed(seed);
+  engine::SystemRandom::SetDefaultSeed(seed * 7919 + 1);
   GameSounds::player = &sounds;
-  flow.Install();
   flowListeners_ = std::make_unique<engine::Subscriptions>(engine_->bus());
   flow.Listen(*flowListeners_);
   AnalyticsProcessor::service = &analytics;
@@ -89,6 +106,8 @@ World::World(WorldOptions options) {
   auto& winLose = content.AddComponent<WinLoseProcessor>();
   auto& bonusBuilder = content.AddComponent<BonusBuilder>();
   auto& ranks = content.AddComponent<RanksAssets>();
+  auto& perkPictures = content.AddComponent<PerksAssets>();
+  auto& sciencePictures = content.AddComponent<ScienceAssets>();
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
@@ -99,9 +118,11 @@ World::World(WorldOptions options) {
   block.AddComponent<LevelManager>();
   block.AddComponent<SurfaceManager>().assets = &surfaces;
   block.AddComponent<MapManager>().gridView = board;
+  block.AddComponent<PerksManager>().assets = &perkPictures;
   block.AddComponent<PlayerManager>();
   block.AddComponent<TestAIManager>();
   block.AddComponent<RaceManager>();
+  block.AddComponent<ScienceManager>().scienceAssets = &sciencePictures;
   auto& units = block.AddComponent<UnitsManager>();
   units.assets = &unitAssets;
   units.builder = &builder;
@@ -112,11 +133,18 @@ World::World(WorldOptions options) {
   block.AddComponent<MissonsManager>();
   block.AddComponent<CareerManager>().ranksAssets = &ranks;
   block.AddComponent<AchievManager>();
+  block.AddComponent<SaveManager>();
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
+  // Over the services the progress managers installed.
+  if (options.recordFlow) {
+    flow.Install();
+  } else {
+    FlowPorts::dialogs = &flow;
+  }
 }
 
-World::~World() {
+void World::TearDown() {
   flowListeners_.reset();
   engine_.reset();
   FlowPorts::Reset();

@@ -25,6 +25,10 @@ struct WorldOptions {
   // The board's real input views (colliders, drag and drop) and a camera,
   // instead of the plain ones.
   bool inputViews = false;
+  // `flow` stands in for the save, the career, the wins and the analytics;
+  // off, the progress managers serve them and a battle saves to the data
+  // folder, counts its wins and reports its result by itself.
+  bool recordFlow = true;
 };
 
 class IUnitViewPool;
@@ -36,6 +40,11 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
   ~World();
+
+  // The game closed and started again on this device: every manager and
+  // recorder made afresh, the random seeded with `seed`, then the save in the
+  // data folder read and restored as at start-up.
+  void Restart(std::uint64_t seed);
 
   engine::Engine& engine() { return *engine_; }
   void advance(float seconds) { engine_->Advance(seconds); }
@@ -78,6 +87,10 @@ class World {
   MapGridView* boardView = nullptr;  // the input board view
 
  private:
+  void Build(std::uint64_t seed);
+  void TearDown();
+
+  WorldOptions options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<IUnitViewPool> pool_;
   std::unique_ptr<engine::Subscriptions> flowListeners_;

@@ -251,6 +251,10 @@ TEST(AnomalyCapture, AUnitWearsALevelTwoAnomalyDownEveryThirdTurnStartAndGainsPo
     world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Science);
     SCOPED_TRACE(breakthrough);
     if (breakthrough) world.human().scienceCollection.Add(ScienceKinds::ScienceBreakthrough);
+    // Far below the next science's price, so no drop is held back by it.
+    for (ScienceKinds s : {ScienceKinds::Army3, ScienceKinds::Army4, ScienceKinds::Army5}) {
+      world.human().scienceCollection.Add(s);
+    }
     Cell& cell = world.cell(2, 2);
     cell.place.CreateAnomaly();
     cell.place.anomaly->level = 2;
