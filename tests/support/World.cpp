@@ -81,19 +81,11 @@ void World::Build(std::uint64_t seed) {
   auto& unitAssets = content.AddComponent<UnitAssets>();
   IMapGridView* board = nullptr;
   auto& parking = scene.CreateObject("Pool", &content);
-  if (options.inputViews) {
-    scene.CreateObject("Camera").AddComponent<engine::Camera>().orthographicSize = 5;
-    engine_->input().screen = {1000, 1000};
-    boardView = &scene.CreateObject("Board", &content).AddComponent<MapGridView>();
-    board = boardView;
-    pool_ = std::make_unique<UnitViewPool>(parking);
-  } else {
-    gridView = &scene.CreateObject("Board", &content).AddComponent<PlainMapGridView>();
-    board = gridView;
-    auto plain = std::make_unique<PlainUnitViewPool>(parking);
-    unitViewPool = plain.get();
-    pool_ = std::move(plain);
-  }
+  scene.CreateObject("Camera").AddComponent<engine::Camera>().orthographicSize = 5;
+  engine_->input().screen = {1000, 1000};
+  gridView = &scene.CreateObject("Board", &content).AddComponent<MapGridView>();
+  board = gridView;
+  pool_ = std::make_unique<UnitViewPool>(parking);
   auto& builder = content.AddComponent<UnitBuilder>();
   builder.pool = pool_.get();
   auto& destroyer = content.AddComponent<UnitsViewDestroyer>();

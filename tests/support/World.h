@@ -12,8 +12,9 @@
 #include "core/players/Player.h"
 #include "engine/Analytics.h"
 #include "engine/Engine.h"
+#include "presentation/views/CellView.h"
+#include "presentation/views/UnitView.h"
 #include "tests/support/FlowRecorders.h"
-#include "tests/support/PlainViews.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,9 +23,6 @@ class MapGrid;
 struct WorldOptions {
   std::uint64_t seed = 1;
   std::string locale = "en_US.UTF-8";
-  // The board's real input views (colliders, drag and drop) and a camera,
-  // instead of the plain ones.
-  bool inputViews = false;
   // `flow` stands in for the save, the career, the wins and the analytics;
   // off, the progress managers serve them and a battle saves to the data
   // folder, counts its wins and reports its result by itself.
@@ -32,7 +30,6 @@ struct WorldOptions {
 };
 
 class IUnitViewPool;
-class MapGridView;
 
 class World {
  public:
@@ -82,9 +79,9 @@ class World {
   // Installed as every service of the flow; logs the turn loop's broadcasts.
   RecordingFlow flow;
   engine::RecordingAnalytics analytics;
-  PlainMapGridView* gridView = nullptr;  // the plain board view
-  PlainUnitViewPool* unitViewPool = nullptr;
-  MapGridView* boardView = nullptr;  // the input board view
+  // The board view: a cell view per cell with its drop target, and unit views
+  // that can be pressed and dragged.
+  MapGridView* gridView = nullptr;
 
  private:
   void Build(std::uint64_t seed);

@@ -27,7 +27,7 @@ TEST(NewBattle, HumanToMoveWithFullEnergyOpponentAtZeroTurnZero) {
     Game().turnsCounter.turn = 7;
     world.opponent().energy.cur = 5;
     std::vector<int> viewUpdates;
-    for (PlainCellView* v : world.gridView->cells) viewUpdates.push_back(v->updates);
+    for (CellView* v : world.gridView->cells) viewUpdates.push_back(v->updates);
 
     world.StartBattle(mode);
     EXPECT_EQ(Game().turnsCounter.turn, 0);

@@ -34,7 +34,7 @@ class PerkFixture : public ::testing::Test {
     Coords out;
     for (const RecordingEffects::Shown& s : world.effects.shown) {
       if (s.effect != effect) continue;
-      for (const PlainCellView* v : world.gridView->cells) {
+      for (const CellView* v : world.gridView->cells) {
         if (&v->gameObject() == s.host) out.emplace_back(v->x, v->y);
       }
     }

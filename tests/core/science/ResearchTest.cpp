@@ -185,7 +185,7 @@ TEST(Research, LearningSpendsEveryPointAndTellsTheSide) {
   Know(human, {K::Army3, K::Mountains});
   human.scienceCounter.curPoints = 5;
   ASSERT_EQ(SCP::GetNextSciencePrice(human), 4);
-  auto& view = static_cast<PlainUnitView&>(*world.Put(human, 0, 1, 1).view);
+  auto& view = static_cast<UnitView&>(*world.Put(human, 0, 1, 1).view);
   const int viewUpdates = view.updates;
   std::vector<Player*> told;
   engine::Subscriptions subs(world.engine().bus());

@@ -14,7 +14,7 @@ namespace {
 // A Survival battle whose board is cleared for each test's own units.
 class UnitDragDropTest : public ::testing::Test {
  protected:
-  UnitDragDropTest() : world(WorldOptions{.inputViews = true}), finger(world.engine()) {
+  UnitDragDropTest() : world(), finger(world.engine()) {
     world.StartBattle(GameModes::Survival);
     world.DestroyAll(world.human());
     for (Cell* c : world.grid().cellsList) {
@@ -29,7 +29,7 @@ class UnitDragDropTest : public ::testing::Test {
     subscriptions.Add(MessageKinds::ON_UNIT_DROP, [this](Unit*) { ++drops; });
   }
 
-  engine::Vec3 At(int x, int y) { return world.boardView->GetCellView(x, y)->transform().position(); }
+  engine::Vec3 At(int x, int y) { return world.gridView->GetCellView(x, y)->transform().position(); }
   GameStates State() const { return GameManager::Instance()->state; }
   // Human turns ended so far.
   int TurnsEnded() const { return GameManager::Instance()->turnsCounter.turn; }
@@ -105,7 +105,7 @@ TEST_F(UnitDragDropTest, MergeHealAndBonusEachTakeTheTurn) {
   for (const Case& c : {Case{"merge", 0, 0, false, BonusKinds::None, LevelActionKinds::Merge, true},
                         Case{"heal", 4, 1, true, BonusKinds::None, LevelActionKinds::Heal, false},
                         Case{"bonus", 0, -1, false, BonusKinds::Heal, LevelActionKinds::TakeBonus, true}}) {
-    World w(WorldOptions{.inputViews = true});
+    World w;
     w.StartBattle(GameModes::Survival);
     w.DestroyAll(w.human());
     for (Cell* cell : w.grid().cellsList) {
@@ -123,7 +123,7 @@ TEST_F(UnitDragDropTest, MergeHealAndBonusEachTakeTheTurn) {
       if (c.hurtTarget) target.power.power = 1;
     }
     if (c.bonus != BonusKinds::None) w.cell(1, 2).place.SetBonus(c.bonus);
-    auto at = [&](int x, int y) { return w.boardView->GetCellView(x, y)->transform().position(); };
+    auto at = [&](int x, int y) { return w.gridView->GetCellView(x, y)->transform().position(); };
     f.Drag(at(1, 1), at(1, 2));
     EXPECT_EQ(seen, (std::vector<LevelActionKinds>{c.action})) << c.name;
     EXPECT_EQ(GameManager::Instance()->turnsCounter.turn, c.delayed ? 0 : 1) << c.name;
