@@ -4,7 +4,6 @@
 
 #include "core/flow/MapManager.h"
 #include "core/players/Player.h"
-#include "core/units/Unit.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Random.h"
 
@@ -37,39 +36,12 @@ std::vector<Cell*> GetNeighs(const Cell& cell, int radius) {
   return Filter([&](const Cell& c) { return &c != &cell && GetDistance(c, cell) <= radius; });
 }
 
-std::vector<Cell*> GetAvNeighs(const Unit& u, int radius) {
-  std::vector<Cell*> out;
-  if (!u.place.cell) return out;
-  for (Cell* c : GetNeighs(*u.place.cell, radius)) {
-    if (u.props.sUnit->IsAvSurf(c->surf.surface)) out.push_back(c);
-  }
-  return out;
-}
-
 bool IsCell(int x, int y) { return MapGrid::HasCell(x, y); }
 
 Cell* GetCell(int x, int y) { return Grid().GetCell(x, y); }
 
-Cell* GetFreeCell() {
-  return PickRandom(Filter([](const Cell& c) { return !c.place.HasUnit() && !c.place.HasBonus(); }));
-}
-
 Cell* GetFreeCell(int row) {
   return PickRandom(Filter([row](const Cell& c) { return c.y() == row && c.place.IsTotallyFree(); }));
-}
-
-Cell* GetFreeCellForOilDerrick(SurfaceKinds surface) {
-  return PickRandom(Filter([surface](const Cell& c) {
-    return !c.place.HasUnit() && !c.place.HasBonus() && !c.place.HasOilDerrick() && c.surf.surface == surface &&
-           c.y() > 0 && c.y() < Settings::gridY - 1;
-  }));
-}
-
-Cell* GetFreeCellForOilDerrick(int row, SurfaceKinds surface) {
-  return PickRandom(Filter([row, surface](const Cell& c) {
-    return !c.place.HasUnit() && !c.place.HasBonus() && !c.place.HasOilDerrick() && c.surf.surface == surface &&
-           c.y() > 0 && c.y() < Settings::gridY - 1 && c.y() == row;
-  }));
 }
 
 Cell* GetCornersFreeCell(int row) {

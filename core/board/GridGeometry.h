@@ -6,23 +6,17 @@
 #include "core/board/Cell.h"
 #include "core/board/MapGrid.h"
 
-class Unit;
-
 namespace GridGeometry {
 
 // Chebyshev distance: a diagonal step counts 1.
 int GetDistance(const Cell& c1, const Cell& c2);
 // Every cell within `radius` of `cell`, without `cell`, in x-major order.
 std::vector<Cell*> GetNeighs(const Cell& cell, int radius);
-std::vector<Cell*> GetAvNeighs(const Unit& u, int radius);
 bool IsCell(int x, int y);
 Cell* GetCell(int x, int y);
 
 // The pickers return null when no cell passes their test.
-Cell* GetFreeCell();
 Cell* GetFreeCell(int row);
-Cell* GetFreeCellForOilDerrick(SurfaceKinds surface);
-Cell* GetFreeCellForOilDerrick(int row, SurfaceKinds surface);
 Cell* GetCornersFreeCell(int row);
 bool IsBlockedEnemiesLineByPlayer();
 

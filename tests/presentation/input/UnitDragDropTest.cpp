@@ -11,17 +11,22 @@
 
 namespace {
 
+// A running Survival battle on an empty Ground board, the human to move.
+void ClearBoard(World& w, bool keepABase) {
+  w.StartBattle(GameModes::Survival);
+  w.DestroyAll(w.human());
+  for (Cell* c : w.grid().cellsList) {
+    c->surf.Setup(SurfaceKinds::Ground);
+    c->place.RemBonus();
+  }
+  if (keepABase) w.Put(w.human(), 4, 4, 0);  // so the battle is not lost
+}
+
 // A Survival battle whose board is cleared for each test's own units.
 class UnitDragDropTest : public ::testing::Test {
  protected:
   UnitDragDropTest() : world(), finger(world.engine()) {
-    world.StartBattle(GameModes::Survival);
-    world.DestroyAll(world.human());
-    for (Cell* c : world.grid().cellsList) {
-      c->surf.Setup(SurfaceKinds::Ground);
-      c->place.RemBonus();
-    }
-    world.Put(world.human(), 4, 4, 0);  // a base, so the battle is not lost
+    ClearBoard(world, true);
     subscriptions.Add(MessageKinds::ON_LEVEL_ACTION, [this](LevelActionKinds a) {
       actions.push_back(a);
       stateAtAction.push_back(GameManager::Instance()->state);
@@ -106,13 +111,7 @@ TEST_F(UnitDragDropTest, MergeHealAndBonusEachTakeTheTurn) {
                         Case{"heal", 4, 1, true, BonusKinds::None, LevelActionKinds::Heal, false},
                         Case{"bonus", 0, -1, false, BonusKinds::Heal, LevelActionKinds::TakeBonus, true}}) {
     World w;
-    w.StartBattle(GameModes::Survival);
-    w.DestroyAll(w.human());
-    for (Cell* cell : w.grid().cellsList) {
-      cell->surf.Setup(SurfaceKinds::Ground);
-      cell->place.RemBonus();
-    }
-    if (c.level != 4) w.Put(w.human(), 4, 4, 0);
+    ClearBoard(w, c.level != 4);  // a healing base keeps the battle open itself
     std::vector<LevelActionKinds> seen;
     engine::Subscriptions subs(w.engine().bus());
     subs.Add(MessageKinds::ON_LEVEL_ACTION, [&](LevelActionKinds a) { seen.push_back(a); });
