@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Wav.h"
+#include "presentation/sound/SoundSetup.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -152,6 +154,26 @@ TEST_F(SdlAudioTest, TheMixHoldsVoicesAtTheirVolumeAndOneShotsOverlapping) {
   EXPECT_NEAR(half, 2 * kRate / 5, 2 * 1024);
   EXPECT_GT(doubled, kRate / 5);
   EXPECT_EQ(other, 0);
+}
+
+// What the build synthesised, read by SDL_mixer as the game reads it.
+TEST(SdlAudioAssets, EveryClipTheGameAsksForLoadsWithItsLength) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  const std::filesystem::path assets = ORVANTA_ASSETS_DIR;
+  engine::Resources::SetRoots({assets});
+  engine::Engine engine(std::make_unique<engine::FakeDevice>(), engine::OpenSdlAudio());
+  SoundManager& manager = AddSoundManager(engine.scene().CreateObject("Managers"));
+  engine::Resources::SetRoots({});
+  manager.Initialize();
+  std::vector<engine::AudioClip> clips = manager.mainTheme->mainThemes;
+  for (const auto& [sound, clip] : manager.soundAssets->sounds) clips.push_back(clip);
+  ASSERT_EQ(clips.size(), kMainThemePaths.size() + 22);
+  for (const engine::AudioClip& clip : clips) {
+    const auto info = engine::ReadWavInfo(assets / clip.path);
+    ASSERT_TRUE(info) << clip.path;
+    EXPECT_NEAR(clip.length, info->seconds(), 1e-3) << clip.path;
+  }
+  manager.Play(Sounds::Boom);
 }
 
 }  // namespace
