@@ -144,45 +144,50 @@ std::vector<Note> Chords(std::string_view chords, double startBeat, int low, dou
   return out;
 }
 
-std::vector<Note> Arpeggio(std::string_view chords, std::string_view pattern, double startBeat, int low,
-                           double stepBeats, double beatsPerChord, float velocity) {
-  std::vector<Note> out;
+namespace {
+
+// Calls step(chord, the pattern's character, beat) for every step under every
+// chord; the pattern restarts on each chord.
+template <class Step>
+void ForEachStep(std::string_view chords, std::string_view pattern, double startBeat, double stepBeats,
+                 double beatsPerChord, Step&& step) {
   double chordBeat = startBeat;
   for (std::string_view name : Words(chords)) {
-    const std::vector<int> tones = Voiced(ParseChord(name), low);
+    const ChordShape chord = ParseChord(name);
     double beat = chordBeat;
     for (std::size_t k = 0; beat < chordBeat + beatsPerChord - 1e-9; ++k, beat += stepBeats) {
-      const char c = pattern[k % pattern.size()];
-      if (c >= '0' && c <= '9') {
-        out.push_back({beat, stepBeats, static_cast<double>(tones.at(static_cast<std::size_t>(c - '0'))), velocity});
-      }
+      step(chord, pattern[k % pattern.size()], beat);
     }
     chordBeat += beatsPerChord;
   }
+}
+
+}  // namespace
+
+std::vector<Note> Arpeggio(std::string_view chords, std::string_view pattern, double startBeat, int low,
+                           double stepBeats, double beatsPerChord, float velocity) {
+  std::vector<Note> out;
+  ForEachStep(chords, pattern, startBeat, stepBeats, beatsPerChord, [&](const ChordShape& chord, char c, double beat) {
+    if (c < '0' || c > '9') return;
+    const int tone = Voiced(chord, low).at(static_cast<std::size_t>(c - '0'));
+    out.push_back({beat, stepBeats, static_cast<double>(tone), velocity});
+  });
   return out;
 }
 
 std::vector<Note> BassLine(std::string_view chords, std::string_view pattern, double startBeat, int low,
                            double stepBeats, double beatsPerChord, float velocity) {
   std::vector<Note> out;
-  double chordBeat = startBeat;
-  for (std::string_view name : Words(chords)) {
-    const ChordShape chord = ParseChord(name);
+  ForEachStep(chords, pattern, startBeat, stepBeats, beatsPerChord, [&](const ChordShape& chord, char c, double beat) {
     const int root = Above(chord.root, low);
-    const int third = root + chord.intervals[1];
-    double beat = chordBeat;
-    for (std::size_t k = 0; beat < chordBeat + beatsPerChord - 1e-9; ++k, beat += stepBeats) {
-      const char c = pattern[k % pattern.size()];
-      int midi = -1;
-      if (c == 'R') midi = root;
-      if (c == '3') midi = third;
-      if (c == '5') midi = root + 7;
-      if (c == '8') midi = root + 12;
-      if (c == '=' && !out.empty()) out.back().beats += stepBeats;
-      if (midi >= 0) out.push_back({beat, stepBeats, static_cast<double>(midi), velocity});
-    }
-    chordBeat += beatsPerChord;
-  }
+    int midi = -1;
+    if (c == 'R') midi = root;
+    if (c == '3') midi = root + chord.intervals[1];
+    if (c == '5') midi = root + 7;
+    if (c == '8') midi = root + 12;
+    if (c == '=' && !out.empty()) out.back().beats += stepBeats;
+    if (midi >= 0) out.push_back({beat, stepBeats, static_cast<double>(midi), velocity});
+  });
   return out;
 }
 
