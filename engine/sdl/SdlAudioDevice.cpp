@@ -113,6 +113,7 @@ void SdlAudioDevice::Play(VoiceId id, const AudioClip& clip, float volume, bool 
   v.loop = loop;
   Mix_Volume(v.channel, MixVolume(volume));
   // Counted from the first mixed byte: the effect is in place before the play.
+  Mix_UnregisterAllEffects(v.channel);
   Mix_RegisterEffect(v.channel, &SdlAudioDevice::CountMixed, nullptr, &v);
   Mix_PlayChannel(v.channel, &chunk, loop ? -1 : 0);
 }
