@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kBar = 4;
 
-Track Part(Instrument instrument, std::vector<Note> notes, float gain, float reverb = 0) {
+Track Line(Instrument instrument, std::vector<Note> notes, float gain, float reverb = 0) {
   return Track{std::move(instrument), std::move(notes), gain, reverb};
 }
 
@@ -21,20 +21,20 @@ Buffer Advance() {
       "E5:2 r:1 C5:1 | D5:1 F5:.5 A5:.5 G5:1 F5:1 | F5:1 D5:1 Bb4:1 D5:1 |";
   Song song{112, {}};
   song.tracks = {
-      Part(Brass, Join({Melody(std::string(tune) + "E5:1 G5:1 F5:.5 E5:.5 D5:.5 E5:.5 | C#5:2 A4:2", a),
+      Line(Brass, Join({Melody(std::string(tune) + "E5:1 G5:1 F5:.5 E5:.5 D5:.5 E5:.5 | C#5:2 A4:2", a),
                         Melody(std::string(tune) + "E5:1 G5:1 A5:2 | C#5:1 E5:1 A5:2 | D5:4", a2)}),
            0.55f, 0.25f),
-      Part(Pad, Join({Chords(chords, a, 57), Chords(chords, a2, 57), Chords("Dm", end, 57)}), 0.3f, 0.4f),
-      Part(ChipArp, Arpeggio(chords, "01232101", a2, 62, 0.5), 0.22f, 0.2f),
-      Part(Bass, Join({BassLine("Dm Dm", "R=RRR=58", 0, 33, 0.5), BassLine(chords, "R=RRR=58", a, 33, 0.5),
+      Line(Pad, Join({Chords(chords, a, 57), Chords(chords, a2, 57), Chords("Dm", end, 57)}), 0.3f, 0.4f),
+      Line(ChipArp, Arpeggio(chords, "01232101", a2, 62, 0.5), 0.22f, 0.2f),
+      Line(Bass, Join({BassLine("Dm Dm", "R=RRR=58", 0, 33, 0.5), BassLine(chords, "R=RRR=58", a, 33, 0.5),
                        BassLine(chords, "R=RRR=58", a2, 33, 0.5), BassLine("Dm", "R=======", end, 33, 0.5)}),
            0.7f),
-      Part(Kick, Join({Steps("x.......x.x.....", 0, 0.25, 18), Steps("x", end, 1, 1)}), 0.85f),
-      Part(Snare, Join({Steps("....x.......x...", a, 0.25, 7), Steps("....x...x.x.xxxx", a + 7 * kBar, 0.25, 1),
+      Line(Kick, Join({Steps("x.......x.x.....", 0, 0.25, 18), Steps("x", end, 1, 1)}), 0.85f),
+      Line(Snare, Join({Steps("....x.......x...", a, 0.25, 7), Steps("....x...x.x.xxxx", a + 7 * kBar, 0.25, 1),
                         Steps("....x.......x...", a2, 0.25, 8)}),
            0.55f, 0.15f),
-      Part(HatClosed, Steps("x.o.x.o.x.o.x.o.", 0, 0.25, 18), 0.35f),
-      Part(Crash, Join({Steps("x", a, 1, 1), Steps("x", a2, 1, 1), Steps("x", end, 1, 1)}), 0.4f),
+      Line(HatClosed, Steps("x.o.x.o.x.o.x.o.", 0, 0.25, 18), 0.35f),
+      Line(Crash, Join({Steps("x", a, 1, 1), Steps("x", a2, 1, 1), Steps("x", end, 1, 1)}), 0.4f),
   };
   return RenderSong(song);
 }
@@ -50,19 +50,19 @@ Buffer Outpost() {
   const std::vector<Note> second = Melody(std::string(tune) + "B4:1 D5:1 C5:1 B4:1 | A4:4 | A4:4", b);
   Song song{92, {}};
   song.tracks = {
-      Part(Bell, Join({Melody(std::string(tune) + "B4:1.5 C5:.5 D5:1 G#4:1 | B4:3 r:1", a), second}), 0.5f, 0.45f),
-      Part(Brass, Transpose(second, -12), 0.25f, 0.3f),
-      Part(Pluck, Join({Arpeggio("Am F", "01234321", 0, 57, 0.5), Arpeggio(chordsA, "01234321", a, 57, 0.5),
+      Line(Bell, Join({Melody(std::string(tune) + "B4:1.5 C5:.5 D5:1 G#4:1 | B4:3 r:1", a), second}), 0.5f, 0.45f),
+      Line(Brass, Transpose(second, -12), 0.25f, 0.3f),
+      Line(Pluck, Join({Arpeggio("Am F", "01234321", 0, 57, 0.5), Arpeggio(chordsA, "01234321", a, 57, 0.5),
                         Arpeggio(chordsB, "01234321", b, 57, 0.5), Arpeggio("Am", "0123", end, 57, 0.5)}),
            0.45f, 0.3f),
-      Part(Pad, Join({Chords("Am F", 0, 57), Chords(chordsA, a, 57), Chords(chordsB, b, 57), Chords("Am", end, 57)}),
+      Line(Pad, Join({Chords("Am F", 0, 57), Chords(chordsA, a, 57), Chords(chordsB, b, 57), Chords("Am", end, 57)}),
            0.3f, 0.4f),
-      Part(Bass, Join({BassLine(chordsA, "R=====5=", a, 33, 0.5), BassLine(chordsB, "R=====5=", b, 33, 0.5),
+      Line(Bass, Join({BassLine(chordsA, "R=====5=", a, 33, 0.5), BassLine(chordsB, "R=====5=", b, 33, 0.5),
                        BassLine("Am", "R=======", end, 33, 0.5)}),
            0.55f),
-      Part(Kick, Steps("x.......x.......", a, 0.25, 16), 0.6f),
-      Part(Snare, Steps("............o...", a, 0.25, 16), 0.4f, 0.3f),
-      Part(HatClosed, Steps("o.o.o.o.o.o.o.o.", a, 0.25, 16), 0.25f),
+      Line(Kick, Steps("x.......x.......", a, 0.25, 16), 0.6f),
+      Line(Snare, Steps("............o...", a, 0.25, 16), 0.4f, 0.3f),
+      Line(HatClosed, Steps("o.o.o.o.o.o.o.o.", a, 0.25, 16), 0.25f),
   };
   return RenderSong(song);
 }
@@ -76,21 +76,21 @@ Buffer Frontier() {
       "G5:2 E5:1 C5:1 | D5:.5 G5:.5 B5:1 D6:.5 C6:.5 B5:1 | A5:1.5 F#5:.5 D5:2 |";
   Song song{132, {}};
   song.tracks = {
-      Part(ChipLead, Join({Melody(std::string(tune) + "E5:.5 G5:.5 C6:1 B5:.5 A5:.5 G5:1 | F#5:1 G5:.5 A5:.5 D5:2", a),
+      Line(ChipLead, Join({Melody(std::string(tune) + "E5:.5 G5:.5 C6:1 B5:.5 A5:.5 G5:1 | F#5:1 G5:.5 A5:.5 D5:2", a),
                            Melody(std::string(tune) + "E5:.5 G5:.5 C6:1 E6:1 D6:1 | C6:.5 B5:.5 A5:1 F#5:1 A5:1 | G5:4",
                                   a2)}),
            0.5f, 0.2f),
-      Part(ChipArp, Join({Arpeggio(chords, "0123", a2, 67, 0.25), Arpeggio("G", "0123", end, 67, 0.25)}), 0.2f, 0.2f),
-      Part(Pad, Join({Chords(chords, a, 55), Chords(chords, a2, 55), Chords("G", end, 55)}), 0.2f, 0.35f),
-      Part(TriangleBass, Join({BassLine("G G", "R8R8R8R8", 0, 40, 0.5), BassLine(chords, "R8R8R858", a, 40, 0.5),
+      Line(ChipArp, Join({Arpeggio(chords, "0123", a2, 67, 0.25), Arpeggio("G", "0123", end, 67, 0.25)}), 0.2f, 0.2f),
+      Line(Pad, Join({Chords(chords, a, 55), Chords(chords, a2, 55), Chords("G", end, 55)}), 0.2f, 0.35f),
+      Line(TriangleBass, Join({BassLine("G G", "R8R8R8R8", 0, 40, 0.5), BassLine(chords, "R8R8R858", a, 40, 0.5),
                                BassLine(chords, "R8R8R858", a2, 40, 0.5), BassLine("G", "R=======", end, 40, 0.5)}),
            0.6f),
-      Part(Kick, Join({Steps("x.....x.x.......", 0, 0.25, 18), Steps("x", end, 1, 1)}), 0.8f),
-      Part(Snare, Join({Steps("....x.......x...", a, 0.25, 15), Steps("....x...x.xxxxxx", a + 15 * kBar, 0.25, 1)}),
+      Line(Kick, Join({Steps("x.....x.x.......", 0, 0.25, 18), Steps("x", end, 1, 1)}), 0.8f),
+      Line(Snare, Join({Steps("....x.......x...", a, 0.25, 15), Steps("....x...x.xxxxxx", a + 15 * kBar, 0.25, 1)}),
            0.5f, 0.15f),
-      Part(HatClosed, Steps("x.x.x.x.x.x.x.x.", 0, 0.25, 18), 0.3f),
-      Part(HatOpen, Steps("..............x.", a2, 0.25, 8), 0.2f),
-      Part(Crash, Join({Steps("x", a, 1, 1), Steps("x", a2, 1, 1), Steps("x", end, 1, 1)}), 0.4f),
+      Line(HatClosed, Steps("x.x.x.x.x.x.x.x.", 0, 0.25, 18), 0.3f),
+      Line(HatOpen, Steps("..............x.", a2, 0.25, 8), 0.2f),
+      Line(Crash, Join({Steps("x", a, 1, 1), Steps("x", a2, 1, 1), Steps("x", end, 1, 1)}), 0.4f),
   };
   return RenderSong(song);
 }
