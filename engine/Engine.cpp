@@ -8,7 +8,10 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(std::unique_ptr<IDevice> device) : device_(std::move(device)), previous_(g_current) {
+Engine::Engine(std::unique_ptr<IDevice> device, std::unique_ptr<IAudioDevice> audio)
+    : device_(std::move(device)),
+      audio_(audio ? std::move(audio) : std::make_unique<NullAudioDevice>(scheduler_)),
+      previous_(g_current) {
   g_current = this;
 }
 

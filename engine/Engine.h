@@ -1,10 +1,11 @@
-// The engine: one scene, one scheduler, one bus and one device, and the frame
-// that drives them. The game reaches them through the free accessors below;
+// The engine: one scene, one scheduler, one bus, one device and one audio
+// device, and the frame that drives them. The game reaches them through the free accessors below;
 // exactly one Engine is current at a time (the game's, or a test's).
 #pragma once
 
 #include <memory>
 
+#include "engine/Audio.h"
 #include "engine/Bus.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
@@ -15,7 +16,9 @@ namespace engine {
 
 class Engine {
  public:
-  explicit Engine(std::unique_ptr<IDevice> device = std::make_unique<FakeDevice>());
+  // Without an audio device the engine plays on a NullAudioDevice.
+  explicit Engine(std::unique_ptr<IDevice> device = std::make_unique<FakeDevice>(),
+                  std::unique_ptr<IAudioDevice> audio = nullptr);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
@@ -27,6 +30,7 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   Bus& bus() { return bus_; }
   IDevice& device() { return *device_; }
+  IAudioDevice& audio() { return *audio_; }
   Input& input() { return input_; }
 
   // One frame of the given length: pointer events, starts, updates, routines,
@@ -42,11 +46,12 @@ class Engine {
   void Advance(float seconds);
 
  private:
-  // Destroyed in reverse: the scene first, while the bus and the scheduler
-  // its components talk to still exist.
+  // Destroyed in reverse: the scene first, while the bus, the scheduler and
+  // the audio device its components talk to still exist.
   std::unique_ptr<IDevice> device_;
   Bus bus_;
   Scheduler scheduler_;
+  std::unique_ptr<IAudioDevice> audio_;
   Input input_;
   Scene scene_{scheduler_};
   Engine* previous_ = nullptr;
@@ -56,6 +61,7 @@ inline Scene& scene() { return Engine::Current().scene(); }
 inline Bus& bus() { return Engine::Current().bus(); }
 inline Scheduler& scheduler() { return Engine::Current().scheduler(); }
 inline IDevice& device() { return Engine::Current().device(); }
+inline IAudioDevice& audio() { return Engine::Current().audio(); }
 inline Input& input() { return Engine::Current().input(); }
 
 }  // namespace engine

@@ -1,0 +1,73 @@
+#include "presentation/sound/MainThemeProcessor.h"
+
+#include "engine/Random.h"
+#include "presentation/sound/SoundManager.h"
+
+namespace {
+
+bool IsSoundOn() {
+  const SoundManager* manager = SoundManager::Instance();
+  return manager && manager->isSound();
+}
+
+}  // namespace
+
+void MainThemeProcessor::Update(float) {
+  if (!curPlayer->isPlaying() && curPlayer->enabled()) {
+    PlayMainTheme();
+    return;
+  }
+  if (!isChangingPlayers && curPlayer->isPlaying() && curPlayer->clipLength() - curPlayer->time() < fadeTime) {
+    ChangeThemes();
+    return;
+  }
+  if (isChangingPlayers) ProcessChangeThemes();
+}
+
+void MainThemeProcessor::PlayMainTheme() {
+  if (!IsSoundOn() || curPlayer->isPlaying() || mainThemes.empty()) return;
+  curPlayer->clip = GetRandomTheme();
+  curPlayer->Play();
+  curPlayer->SetVolume(maxVolume);
+}
+
+void MainThemeProcessor::ChangeThemes() {
+  ChangeCurPlayer();
+  isChangingPlayers = true;
+  curPlayer->clip = GetRandomTheme();
+  curPlayer->Play();
+}
+
+void MainThemeProcessor::ChangeCurPlayer() {
+  secPlayer = curPlayer;
+  curPlayer = curPlayer == players[1] ? players[0] : players[1];
+  curPlayer->SetEnabled(true);
+  secPlayer->SetEnabled(true);
+  curPlayer->SetVolume(0);
+  secPlayer->SetVolume(maxVolume);
+}
+
+void MainThemeProcessor::ProcessChangeThemes() {
+  // The fade is measured by the new theme's playback; while sound is off the
+  // new theme is stopped and the old one keeps the volume it had reached.
+  if (!curPlayer->isPlaying()) return;
+  const float t = curPlayer->time();
+  if (t < fadeTime) {
+    const float in = t * maxVolume / fadeTime;
+    curPlayer->SetVolume(in);
+    secPlayer->SetVolume(maxVolume - in);
+    return;
+  }
+  isChangingPlayers = false;
+  secPlayer->SetEnabled(false);
+  curPlayer->SetVolume(maxVolume);
+}
+
+void MainThemeProcessor::SwitchSound(bool on) {
+  curPlayer->SetMute(!on);
+  curPlayer->SetEnabled(on);
+}
+
+const engine::AudioClip& MainThemeProcessor::GetRandomTheme() const {
+  return mainThemes.at(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(mainThemes.size()))));
+}

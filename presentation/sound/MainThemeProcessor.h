@@ -1,0 +1,34 @@
+// The music: themes in random order on two sources, each new theme fading in
+// over the end of the last one.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Audio.h"
+
+class MainThemeProcessor : public engine::Component {
+ public:
+  MainThemeProcessor() { WantsUpdate(); }
+
+  std::vector<engine::AudioClip> mainThemes;
+  std::array<engine::AudioSource*, 2> players{};
+  engine::AudioSource* curPlayer = nullptr;
+  engine::AudioSource* secPlayer = nullptr;
+  float fadeTime = 3.0f;
+  float maxVolume = 0.6f;
+  bool isChangingPlayers = false;
+
+  // A random theme on the current source at full volume, unless sound is off
+  // or it already plays.
+  void PlayMainTheme();
+  void ChangeThemes();
+  void ChangeCurPlayer();
+  void ProcessChangeThemes();
+  // Mutes and stops the current source, or lets it play again.
+  void SwitchSound(bool on);
+  const engine::AudioClip& GetRandomTheme() const;
+
+ protected:
+  void Update(float dt) override;
+};

@@ -1,0 +1,15 @@
+// The sound block as the scene holds it: the effects source, the clips, the
+// manager, and the music with its two sources and its themes.
+#pragma once
+
+#include <array>
+
+#include "engine/Scene.h"
+#include "presentation/sound/SoundManager.h"
+
+inline constexpr std::array<const char*, 3> kMainThemePaths = {"music/theme1.wav", "music/theme2.wav",
+                                                               "music/theme3.wav"};
+
+// Builds the block under the managers' object, its clips loaded through the
+// engine's audio device; the loader initialises the manager with the others.
+SoundManager& AddSoundManager(engine::GameObject& managers);
