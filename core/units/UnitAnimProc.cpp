@@ -11,12 +11,12 @@ namespace {
 constexpr float kCreateDelay = 0.35f;
 constexpr float kUpgradeDelay = 0.5f;
 
-bool IsShown(const Cell& cell) {
+}  // namespace
+
+bool UnitAnimProc::IsShown(const Cell& cell) {
   const ICellView* v = cell.View();
   return v && v->isActiveAndEnabled();
 }
-
-}  // namespace
 
 // ---- glide ----
 
