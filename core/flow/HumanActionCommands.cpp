@@ -132,9 +132,7 @@ bool DropUnit(Unit& unit, Cell& cell, float stepDelay) {
 
 bool NewUnitDragAllowed() {
   const Player& human = *Human().player;
-  if (!Human().IsMyTurn() || !human.energy.IsAvNewUnit()) return false;
-  return !GameModeManager::Instance()->GetCurGameMode().isNeededPopulationToProduceUnits ||
-         UnitTownCaptureCommands::GetPopulation(human) > 0;
+  return Human().IsMyTurn() && human.energy.IsAvNewUnit() && UnitTownCaptureCommands::IsAvNewUnitGeneration(human);
 }
 
 void RefuseNewUnitDrag() {
