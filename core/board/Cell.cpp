@@ -45,7 +45,7 @@ void CellTown::Capture() { UnitTownCaptureCommands::OnFinishCapture(*place->cell
 
 void CellAnomaly::Downgrade() {
   if (level > 0) {
-    stepsTillCapture = Settings::stepsTillAnomalyCaptureMax;
+    ResetCounter();
     --level;
   } else {
     place->anomaly.reset();  // frees this object: nothing may follow

@@ -53,7 +53,9 @@ void PlaySomeTurns(World& world, GameModes mode) {
   human.perks.perks = {{PerksKinds::Rocket, false}, {PerksKinds::Treason, true}};
   Cell& derrick = *FreeCell(world, 0);
   derrick.place.CreateDerrick();
-  *derrick.place.oilDerrick = {true, &opponent, 1};
+  derrick.place.oilDerrick->isCaptured = true;
+  derrick.place.oilDerrick->owner = &opponent;
+  derrick.place.oilDerrick->stepsTillCapture = 1;
   Cell& town = *FreeCell(world, 0);
   town.place.CreateTown();
   town.place.town->level = 2;
