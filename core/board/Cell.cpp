@@ -3,11 +3,12 @@
 #include "core/board/CellView.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/MapManager.h"
-#include "core/flow/SurfaceManager.h"
 #include "core/flow/Sounds.h"
+#include "core/flow/SurfaceManager.h"
 #include "core/messages/MessageKinds.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitAnomalyCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
+#include "core/units/UnitTownCaptureCommands.h"
 #include "engine/Engine.h"
 
 void CellSurf::Setup(SurfaceKinds s) {

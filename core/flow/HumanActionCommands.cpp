@@ -18,12 +18,12 @@
 #include "core/messages/MessageKinds.h"
 #include "core/players/Player.h"
 #include "core/science/ScienceRules.h"
-#include "core/units/SiteCaptureCommands.h"
 #include "core/units/UnitAnimProc.h"
 #include "core/units/UnitAttackCommands.h"
 #include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "core/units/UnitPlaceCommands.h"
+#include "core/units/UnitTownCaptureCommands.h"
 #include "engine/Engine.h"
 #include "text/LSM.h"
 

@@ -16,7 +16,7 @@
 #include "core/messages/MessageKinds.h"
 #include "core/players/Player.h"
 #include "core/players/PlayerCommonCommands.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitAnomalyCaptureCommands.h"
 #include "core/units/UnitAttackCommands.h"
 #include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitOwnerCommands.h"

@@ -1,0 +1,67 @@
+#include "core/units/UnitAnomalyCaptureCommands.h"
+
+#include "core/board/Cell.h"
+#include "core/flow/Sounds.h"
+#include "core/messages/MessageKinds.h"
+#include "core/players/Player.h"
+#include "core/science/ScienceRules.h"
+#include "core/units/SiteCaptureSteps.h"
+#include "core/units/UnitAnimProc.h"
+#include "core/units/UnitOwnerCommands.h"
+#include "engine/Engine.h"
+
+using SiteCaptureSteps::RefreshCellView;
+using SiteCaptureSteps::CheckWin;
+using SiteCaptureSteps::Anim;
+using SiteCaptureSteps::CountDownUnder;
+
+namespace UnitAnomalyCaptureCommands {
+
+void CheckCapture(Cell& cell, const Unit& unit) { Capture(cell, unit); }
+
+void Capture(Cell& cell, const Unit& unit) {
+  CellAnomaly* a = cell.place.anomaly.get();
+  if (!a) return;
+  Player* side = UnitOwnerCommands::GetOwner(unit);
+  if (a->owner == side) return;
+  a->owner = side;
+  a->StartCapture();
+  engine::bus().Broadcast(MessageKinds::ON_ANOMALY_CAPTURE);
+}
+
+void CheckResetCell(Cell& cell) {
+  CellAnomaly* a = cell.place.anomaly.get();
+  if (!a || cell.place.HasUnit()) return;
+  a->Clear();
+  RefreshCellView(cell);
+}
+
+void ResetCapturing(Cell& cell) {
+  if (CellAnomaly* a = cell.place.anomaly.get()) a->ResetCounter();
+}
+
+void ProcessTurn(Player& player) {
+  if (!IsScienceMode()) return;
+  CountDownUnder(player, &CellPlace::anomaly, [](const CellAnomaly&) { return true; });
+}
+
+void OnFinishCapture(Cell& cell) {
+  GameSounds::Play(Sounds::OilCaptured);
+  Downgrade(cell);
+}
+
+void Downgrade(Cell& cell) {
+  CellAnomaly* a = cell.place.anomaly.get();
+  if (!a) return;
+  Anim().PlayAnomalyDowngrade(cell);
+  a->Downgrade();  // may remove the anomaly
+  engine::bus().Broadcast(MessageKinds::ON_ANOMALY_DOWN, &cell);
+  RefreshCellView(cell);
+  CheckWin();
+}
+
+int GetPointsForAnomalyCapture(const Player& p) {
+  return p.scienceCollection.Contains(ScienceKinds::ScienceBreakthrough) ? 2 : 1;
+}
+
+}  // namespace UnitAnomalyCaptureCommands
