@@ -1,6 +1,6 @@
 #include "core/board/Cell.h"
 
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/MapManager.h"
 #include "core/flow/Sounds.h"

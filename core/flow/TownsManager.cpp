@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/board/CellView.h"
 #include "core/board/GridGeometry.h"
+#include "core/board/ICellView.h"
 #include "core/flow/GameModeManager.h"
 #include "core/messages/MessageKinds.h"
 #include "core/units/UnitOwnerCommands.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/Settings.h"
-#include "core/board/CellView.h"
 #include "core/board/GridGeometry.h"
+#include "core/board/ICellView.h"
 #include "core/flow/FlowPorts.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PlayerManager.h"

@@ -1,6 +1,6 @@
 #include "core/units/SiteCaptureSteps.h"
 
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameModeManager.h"
 #include "core/flow/UnitsManager.h"

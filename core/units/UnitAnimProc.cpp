@@ -1,10 +1,10 @@
 #include "core/units/UnitAnimProc.h"
 
 #include "core/board/Cell.h"
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/Sounds.h"
+#include "core/units/IUnitView.h"
 #include "core/units/UnitPlaceCommands.h"
-#include "core/units/UnitView.h"
 
 namespace {
 
