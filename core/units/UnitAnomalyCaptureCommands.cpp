@@ -10,10 +10,10 @@
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
 
-using SiteCaptureSteps::RefreshCellView;
-using SiteCaptureSteps::CheckWin;
 using SiteCaptureSteps::Anim;
+using SiteCaptureSteps::CheckWin;
 using SiteCaptureSteps::CountDownUnder;
+using SiteCaptureSteps::RefreshCellView;
 
 namespace UnitAnomalyCaptureCommands {
 

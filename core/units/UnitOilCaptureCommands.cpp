@@ -7,9 +7,9 @@
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
 
-using SiteCaptureSteps::RefreshCellView;
-using SiteCaptureSteps::IsSiteMode;
 using SiteCaptureSteps::CountDownUnder;
+using SiteCaptureSteps::IsSiteMode;
+using SiteCaptureSteps::RefreshCellView;
 
 namespace UnitOilCaptureCommands {
 

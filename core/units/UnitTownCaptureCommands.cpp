@@ -15,11 +15,11 @@
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
 
-using SiteCaptureSteps::RefreshCellView;
-using SiteCaptureSteps::CheckWin;
 using SiteCaptureSteps::Anim;
-using SiteCaptureSteps::IsSiteMode;
+using SiteCaptureSteps::CheckWin;
 using SiteCaptureSteps::CountDownUnder;
+using SiteCaptureSteps::IsSiteMode;
+using SiteCaptureSteps::RefreshCellView;
 
 namespace {
 

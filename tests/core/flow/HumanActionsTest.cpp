@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/flow/GameManager.h"
 #include "core/flow/HumanActionCommands.h"
 #include "core/flow/PlayerManager.h"
 #include "core/messages/MessageKinds.h"
 #include "engine/Random.h"
-#include "core/flow/GameManager.h"
 #include "progress/career/CareerManager.h"
 #include "tests/support/TestAIManager.h"
 #include "tests/support/World.h"
@@ -106,7 +106,7 @@ TEST(HumanActions, EveryActionIsRefusedWhileTheTurnsOneActionWaitsForItsEnd) {
       Unit& hurt = t.world.Put(t.world.human(), 0, 3, 1);
       hurt.power.power = 1;
       t.world.human().energy.Complete();  // the price grows with the army
-      engine::Random::Script({1});  // the attack's damage
+      engine::Random::Script({1});        // the attack's damage
       ASSERT_TRUE(first.act(t));
       ASSERT_EQ(t.actions.size(), first.action == LevelActionKinds::Attack ? 1u : 0u);
 
@@ -239,12 +239,12 @@ TEST(HumanActions, ANewUnitRefusedSaysWhyAndCostsNothing) {
     EXPECT_EQ(HA::NewUnitDragAllowed(), c.dragAllowed);
     std::size_t logged = t.world.flow.log.size();
     if (!c.dragAllowed) HA::RefuseNewUnitDrag();
-    EXPECT_EQ(t.world.flow.Since(logged), *c.pressMessage ? std::vector<std::string>{c.pressMessage}
-                                                          : std::vector<std::string>{});
+    EXPECT_EQ(t.world.flow.Since(logged),
+              *c.pressMessage ? std::vector<std::string>{c.pressMessage} : std::vector<std::string>{});
     logged = t.world.flow.log.size();
     EXPECT_FALSE(t.Buy(1, 0));
-    EXPECT_EQ(t.world.flow.Since(logged), *c.dropMessage ? std::vector<std::string>{c.dropMessage}
-                                                         : std::vector<std::string>{});
+    EXPECT_EQ(t.world.flow.Since(logged),
+              *c.dropMessage ? std::vector<std::string>{c.dropMessage} : std::vector<std::string>{});
     t.world.advance(1.0f);
     EXPECT_EQ(t.UnitAt(1, 0), nullptr);
     EXPECT_EQ(t.world.human().energy.cur, energy);
