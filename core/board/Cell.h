@@ -62,6 +62,7 @@ struct CellHeldSite : CellSite<kSteps> {
     this->ResetCounter();
   }
   bool IsCaptured(const Player* p) const { return this->owner == p && isCaptured; }
+  bool IsHeld() const { return isCaptured; }
 };
 
 struct CellOilDerrick : CellHeldSite<Settings::stepsTillOilCaptureMax> {
@@ -103,6 +104,7 @@ struct CellAnomaly : CellSite<Settings::stepsTillAnomalyCaptureMax> {
   void ProcessTurn();
   void Capture();
   bool IsCaptured(const Player* p) const { return owner == p; }
+  bool IsHeld() const { return false; }
 };
 
 class CellPlace {

@@ -9,6 +9,9 @@
 #include "core/board/Cell.h"
 #include "core/players/Player.h"
 #include "core/units/Unit.h"
+#include "core/units/UnitOwnerCommands.h"
+#include "engine/Bus.h"
+#include "engine/Engine.h"
 
 class UnitAnimProc;
 
@@ -19,6 +22,32 @@ void CheckWin();
 UnitAnimProc& Anim();
 // Derricks and towns count down in the modes that have them on the board.
 bool IsSiteMode();
+
+// A unit on a site its side neither holds nor is taking claims it: the
+// countdown starts for that side.
+template <class Site>
+void Claim(Site* site, const Unit& unit, const engine::Channel<>& announce) {
+  if (!site) return;
+  Player* side = UnitOwnerCommands::GetOwner(unit);
+  if (site->owner == side) return;
+  site->owner = side;
+  site->StartCapture();
+  engine::bus().Broadcast(announce);
+}
+
+// The site under a unit that left or died: a claim not yet held is given up.
+template <class Site>
+void GiveUp(Cell& cell, Site* site) {
+  if (!site || site->IsHeld() || cell.place.HasUnit()) return;
+  site->Clear();
+  RefreshCellView(cell);
+}
+
+// A countdown under a unit that changed starts again; a held site stays held.
+template <class Site>
+void RestartCountdown(Site* site) {
+  if (site && !site->IsHeld()) site->ResetCapturing();
+}
 
 // The turn step of the site in `field` under each of the side's units that
 // `isRunning` lets through, in the order of the side's list.

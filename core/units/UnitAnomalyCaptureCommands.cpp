@@ -7,7 +7,6 @@
 #include "core/science/ScienceRules.h"
 #include "core/units/SiteCaptureSteps.h"
 #include "core/units/UnitAnimProc.h"
-#include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
 
 using SiteCaptureSteps::Anim;
@@ -20,25 +19,12 @@ namespace UnitAnomalyCaptureCommands {
 void CheckCapture(Cell& cell, const Unit& unit) { Capture(cell, unit); }
 
 void Capture(Cell& cell, const Unit& unit) {
-  CellAnomaly* a = cell.place.anomaly.get();
-  if (!a) return;
-  Player* side = UnitOwnerCommands::GetOwner(unit);
-  if (a->owner == side) return;
-  a->owner = side;
-  a->StartCapture();
-  engine::bus().Broadcast(MessageKinds::ON_ANOMALY_CAPTURE);
+  SiteCaptureSteps::Claim(cell.place.anomaly.get(), unit, MessageKinds::ON_ANOMALY_CAPTURE);
 }
 
-void CheckResetCell(Cell& cell) {
-  CellAnomaly* a = cell.place.anomaly.get();
-  if (!a || cell.place.HasUnit()) return;
-  a->Clear();
-  RefreshCellView(cell);
-}
+void CheckResetCell(Cell& cell) { SiteCaptureSteps::GiveUp(cell, cell.place.anomaly.get()); }
 
-void ResetCapturing(Cell& cell) {
-  if (CellAnomaly* a = cell.place.anomaly.get()) a->ResetCounter();
-}
+void ResetCapturing(Cell& cell) { SiteCaptureSteps::RestartCountdown(cell.place.anomaly.get()); }
 
 void ProcessTurn(Player& player) {
   if (!IsScienceMode()) return;

@@ -4,38 +4,21 @@
 #include "core/board/GridGeometry.h"
 #include "core/messages/MessageKinds.h"
 #include "core/units/SiteCaptureSteps.h"
-#include "core/units/UnitOwnerCommands.h"
-#include "engine/Engine.h"
 
 using SiteCaptureSteps::CountDownUnder;
 using SiteCaptureSteps::IsSiteMode;
-using SiteCaptureSteps::RefreshCellView;
 
 namespace UnitOilCaptureCommands {
 
 void CheckCapture(Cell& cell, const Unit& unit) { Capture(cell, unit); }
 
 void Capture(Cell& cell, const Unit& unit) {
-  CellOilDerrick* d = cell.place.oilDerrick.get();
-  if (!d) return;
-  Player* side = UnitOwnerCommands::GetOwner(unit);
-  if (d->owner == side) return;
-  d->owner = side;
-  d->StartCapture();
-  engine::bus().Broadcast(MessageKinds::ON_OIL_CAPTURE);
+  SiteCaptureSteps::Claim(cell.place.oilDerrick.get(), unit, MessageKinds::ON_OIL_CAPTURE);
 }
 
-void CheckResetCell(Cell& cell) {
-  CellOilDerrick* d = cell.place.oilDerrick.get();
-  if (!d || d->isCaptured || cell.place.HasUnit()) return;
-  d->Clear();
-  RefreshCellView(cell);
-}
+void CheckResetCell(Cell& cell) { SiteCaptureSteps::GiveUp(cell, cell.place.oilDerrick.get()); }
 
-void ResetCapturing(Cell& cell) {
-  CellOilDerrick* d = cell.place.oilDerrick.get();
-  if (d && !d->isCaptured) d->ResetCapturing();
-}
+void ResetCapturing(Cell& cell) { SiteCaptureSteps::RestartCountdown(cell.place.oilDerrick.get()); }
 
 void ProcessTurn(Player& player) {
   if (!IsSiteMode()) return;

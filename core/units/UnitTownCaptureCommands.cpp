@@ -12,7 +12,6 @@
 #include "core/science/ScienceRules.h"
 #include "core/units/SiteCaptureSteps.h"
 #include "core/units/UnitAnimProc.h"
-#include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
 
 using SiteCaptureSteps::Anim;
@@ -39,26 +38,12 @@ namespace UnitTownCaptureCommands {
 void CheckCapture(Cell& cell, const Unit& unit) { Capture(cell, unit); }
 
 void Capture(Cell& cell, const Unit& unit) {
-  CellTown* t = cell.place.town.get();
-  if (!t) return;
-  Player* side = UnitOwnerCommands::GetOwner(unit);
-  if (t->owner == side) return;
-  t->owner = side;
-  t->StartCapture();
-  engine::bus().Broadcast(MessageKinds::ON_TOWN_CAPTURE);
+  SiteCaptureSteps::Claim(cell.place.town.get(), unit, MessageKinds::ON_TOWN_CAPTURE);
 }
 
-void CheckResetCell(Cell& cell) {
-  CellTown* t = cell.place.town.get();
-  if (!t || t->isCaptured || cell.place.HasUnit()) return;
-  t->Clear();
-  RefreshCellView(cell);
-}
+void CheckResetCell(Cell& cell) { SiteCaptureSteps::GiveUp(cell, cell.place.town.get()); }
 
-void ResetCapturing(Cell& cell) {
-  CellTown* t = cell.place.town.get();
-  if (t && !t->isCaptured) t->ResetCapturing();
-}
+void ResetCapturing(Cell& cell) { SiteCaptureSteps::RestartCountdown(cell.place.town.get()); }
 
 void ProcessTurn(Player& player) {
   if (!IsSiteMode()) return;

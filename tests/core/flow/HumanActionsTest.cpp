@@ -170,63 +170,32 @@ TEST(HumanActions, ASecondNewUnitWithinTheEffectBuysNothing) {
 TEST(HumanActions, ANewUnitRefusedSaysWhyAndCostsNothing) {
   struct Case {
     const char* name;
-    GameModes mode;
-    bool fullEnergy;
-    int population;  // of a held town; 0 for none
-    GameStates state;
-    bool dragAllowed;
-    const char* pressMessage;  // when the slot is pressed; empty for none
-    const char* dropMessage;   // when dropped on a free home-row cell
+    GameModes mode = GameModes::Survival;
+    bool fullEnergy = true;
+    int population = 0;  // of a held town; 0 for none
+    GameStates state = GameStates::PlayerTurn;
+    bool dragAllowed = false;
+    const char* pressMessage = "";  // when the slot is pressed; empty for none
+    const char* dropMessage = "";   // when dropped on a free home-row cell
   };
   const Case cases[] = {
-      {.name = "short of energy",
-       .mode = GameModes::Survival,
-       .fullEnergy = false,
-       .population = 0,
-       .state = GameStates::PlayerTurn,
-       .dragAllowed = false,
-       .pressMessage = kNoEnergy,
-       .dropMessage = ""},
+      {.name = "short of energy", .fullEnergy = false, .pressMessage = kNoEnergy},
       {.name = "short of energy, whatever the population",
        .mode = GameModes::Towns,
        .fullEnergy = false,
-       .population = 0,
-       .state = GameStates::PlayerTurn,
-       .dragAllowed = false,
-       .pressMessage = kNoEnergy,
-       .dropMessage = ""},
-      {.name = "no citizen",
-       .mode = GameModes::Towns,
-       .fullEnergy = true,
-       .population = 0,
-       .state = GameStates::PlayerTurn,
-       .dragAllowed = false,
-       .pressMessage = kNoPopulation,
-       .dropMessage = ""},
+       .pressMessage = kNoEnergy},
+      {.name = "no citizen", .mode = GameModes::Towns, .pressMessage = kNoPopulation},
       {.name = "the last citizen in Towns",
        .mode = GameModes::Towns,
-       .fullEnergy = true,
        .population = 1,
-       .state = GameStates::PlayerTurn,
        .dragAllowed = true,
-       .pressMessage = "",
        .dropMessage = kLastCitizen},
       {.name = "the last citizen in Science",
        .mode = GameModes::Science,
-       .fullEnergy = true,
        .population = 1,
-       .state = GameStates::PlayerTurn,
        .dragAllowed = true,
-       .pressMessage = "",
        .dropMessage = kLastCitizen},
-      {.name = "the opponent's turn",
-       .mode = GameModes::Survival,
-       .fullEnergy = false,
-       .population = 0,
-       .state = GameStates::AITurn,
-       .dragAllowed = false,
-       .pressMessage = "",
-       .dropMessage = ""},
+      {.name = "the opponent's turn", .fullEnergy = false, .state = GameStates::AITurn},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
