@@ -241,6 +241,18 @@ TEST(HumanActions, ANewUnitGoesOnlyOnAFreeCellOfTheHomeRow) {
   EXPECT_TRUE(t.Buy(0, 0));
 }
 
+TEST(HumanActions, ANewUnitOnACellNotShownIsRefusedAndLeavesTheTurnFree) {
+  Battle t;
+  // The creation would never run there, and the turn it claimed never end.
+  t.world.gridView->GetCellView(1, 0)->gameObject().SetActive(false);
+  EXPECT_FALSE(t.Buy(1, 0));
+  t.world.advance(1.0f);
+  EXPECT_EQ(t.UnitAt(1, 0), nullptr);
+  EXPECT_TRUE(t.world.human().energy.IsAvNewUnit());
+  EXPECT_TRUE(HA::SkipTurn());
+  EXPECT_TRUE(t.TurnEndedOnce());
+}
+
 TEST(HumanActions, TheSkipEndsTheTurnOnlyInTheHumansTurn) {
   Battle t;
   for (GameStates state : {GameStates::AITurn, GameStates::NoGame, GameStates::PlayerWin}) {
