@@ -5,7 +5,7 @@
 
 #include "ai/waves/AI_WaveGenerationCommands.h"
 #include "core/board/Cell.h"
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/BonusManager.h"
 #include "core/flow/EventsCheckManager.h"
 #include "core/flow/PlayerManager.h"

@@ -4,9 +4,9 @@
 #include "core/flow/GameManager.h"
 #include "core/players/Player.h"
 #include "core/players/PlayerCommonCommands.h"
-#include "core/units/SiteCaptureCommands.h"
 #include "core/units/Unit.h"
 #include "core/units/UnitOwnerCommands.h"
+#include "core/units/UnitTownCaptureCommands.h"
 
 void I_AI_TargetEstimator::Estimate(const Player& player, const std::vector<AI_Target*>& targets) {
   for (AI_Target* t : targets) {

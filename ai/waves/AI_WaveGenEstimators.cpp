@@ -2,8 +2,9 @@
 
 #include "core/flow/DifManager.h"
 #include "core/players/Player.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitOilCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
+#include "core/units/UnitTownCaptureCommands.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/flow/DifManager.h"
 #include "core/players/PlayerCommonCommands.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitOilCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 
 void I_AI_WaveGenerationEst::Estimate(AI_WaveCounter& counter) const {

@@ -1,13 +1,14 @@
 #include "core/board/Cell.h"
 
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/MapManager.h"
-#include "core/flow/SurfaceManager.h"
 #include "core/flow/Sounds.h"
+#include "core/flow/SurfaceManager.h"
 #include "core/messages/MessageKinds.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitAnomalyCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
+#include "core/units/UnitTownCaptureCommands.h"
 #include "engine/Engine.h"
 
 void CellSurf::Setup(SurfaceKinds s) {
@@ -45,7 +46,7 @@ void CellTown::Capture() { UnitTownCaptureCommands::OnFinishCapture(*place->cell
 
 void CellAnomaly::Downgrade() {
   if (level > 0) {
-    stepsTillCapture = Settings::stepsTillAnomalyCaptureMax;
+    ResetCounter();
     --level;
   } else {
     place->anomaly.reset();  // frees this object: nothing may follow

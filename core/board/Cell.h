@@ -37,29 +37,41 @@ struct CellSurf {
   bool IsInvisible() const { return surface == SurfaceKinds::Forest; }
 };
 
-struct CellOilDerrick {
-  bool isCaptured = false;
+// What the three sites share: the side that holds it or is taking it, and
+// the countdown of a capture, `kSteps` of that side's turns long.
+template <int kSteps>
+struct CellSite {
   Player* owner = nullptr;
   int stepsTillCapture = 0;
 
   bool IsFree() const { return owner == nullptr; }
   void Set(Player* p) { owner = p; }
   void Clear() { owner = nullptr; }
+  void Free() { Clear(); }
+  void ResetCounter() { stepsTillCapture = kSteps; }
+};
+
+// An oil derrick or a town: held by its side once the countdown has run out.
+template <int kSteps>
+struct CellHeldSite : CellSite<kSteps> {
+  bool isCaptured = false;
+
   void StartCapture() { ResetCapturing(); }
   void ResetCapturing() {
     isCaptured = false;
-    stepsTillCapture = Settings::stepsTillOilCaptureMax;
+    this->ResetCounter();
   }
-  void ProcessTurn();
-  void Capture();
-  bool IsCaptured(const Player* p) const { return owner == p && isCaptured; }
+  bool IsCaptured(const Player* p) const { return this->owner == p && isCaptured; }
+  bool IsHeld() const { return isCaptured; }
 };
 
-struct CellTown {
+struct CellOilDerrick : CellHeldSite<Settings::stepsTillOilCaptureMax> {
+  void ProcessTurn();
+  void Capture();
+};
+
+struct CellTown : CellHeldSite<Settings::stepsTillTownCaptureMax> {
   int level = 0;
-  Player* owner = nullptr;
-  int stepsTillCapture = 0;
-  bool isCaptured = false;
   CellPlace* place = nullptr;
 
   void SetupLevel(int l) { level = l; }
@@ -70,24 +82,14 @@ struct CellTown {
   // Below level 0 the town is gone: this object is freed with it, so callers
   // must not touch it after a call that may remove it.
   void Downgrade(int count);
-  bool IsFree() const { return owner == nullptr; }
-  void Set(Player* p) { owner = p; }
-  void Clear() { owner = nullptr; }
-  void Free() { Clear(); }
-  void StartCapture() { ResetCapturing(); }
-  void ResetCapturing() {
-    isCaptured = false;
-    stepsTillCapture = Settings::stepsTillTownCaptureMax;
-  }
   void ProcessTurn();
   void Capture();
-  bool IsCaptured(const Player* p) const { return owner == p && isCaptured; }
 };
 
-struct CellAnomaly {
+// Never held: each countdown that runs out wears the anomaly down a level
+// and starts again for the side on it.
+struct CellAnomaly : CellSite<Settings::stepsTillAnomalyCaptureMax> {
   int level = 0;
-  Player* owner = nullptr;
-  int stepsTillCapture = 0;
   CellPlace* place = nullptr;
 
   void SetupLevel(int l) { level = l; }
@@ -99,14 +101,10 @@ struct CellAnomaly {
   void Downgrade();
   void StartCapture() { ResetCounter(); }
   void ResetCapturing() { ResetCounter(); }
-  void ResetCounter() { stepsTillCapture = Settings::stepsTillAnomalyCaptureMax; }
   void ProcessTurn();
   void Capture();
-  bool IsFree() const { return owner == nullptr; }
-  void Set(Player* p) { owner = p; }
-  void Clear() { owner = nullptr; }
-  void Free() { Clear(); }
   bool IsCaptured(const Player* p) const { return owner == p; }
+  bool IsHeld() const { return false; }
 };
 
 class CellPlace {

@@ -1,7 +1,7 @@
 #include "core/flow/BonusBuilder.h"
 
 #include "core/board/Cell.h"
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 
 void BonusBuilder::CreateBonus(Cell& c, BonusKinds bonus) const {
   c.place.SetBonus(bonus);

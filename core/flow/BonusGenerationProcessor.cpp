@@ -1,7 +1,7 @@
 #include "core/flow/BonusGenerationProcessor.h"
 
-#include "core/board/CellView.h"
 #include "core/board/GridGeometry.h"
+#include "core/board/ICellView.h"
 #include "core/flow/BonusDictionary.h"
 
 BonusGenerationProcessor::BonusGenerationProcessor(const BonusDictionary& dictionary) : dictionary_(&dictionary) {

@@ -2,7 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/board/Cell.h"
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/UnitsManager.h"
 #include "core/messages/MessageKinds.h"
 #include "core/players/Player.h"

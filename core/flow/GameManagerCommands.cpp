@@ -11,8 +11,11 @@
 #include "core/flow/TownsManager.h"
 #include "core/science/AnomalyGenerationProcessor.h"
 #include "core/science/ScienceEnemyExplorationProcessor.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitAnomalyCaptureCommands.h"
 #include "core/units/UnitCommonCommands.h"
+#include "core/units/UnitOilCaptureCommands.h"
+#include "core/units/UnitTownCaptureCommands.h"
+#include "core/units/UnitsCaptureUpperLineChecker.h"
 
 namespace GameManagerCommands {
 

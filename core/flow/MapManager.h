@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/board/CellView.h"
 #include "core/board/GridPathFinder.h"
+#include "core/board/ICellView.h"
 #include "core/board/MapGrid.h"
 #include "engine/Manager.h"
 

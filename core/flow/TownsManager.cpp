@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "core/board/CellView.h"
 #include "core/board/GridGeometry.h"
+#include "core/board/ICellView.h"
 #include "core/flow/GameModeManager.h"
 #include "core/messages/MessageKinds.h"
-#include "core/units/SiteCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
+#include "core/units/UnitTownCaptureCommands.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 

@@ -5,8 +5,9 @@
 #include "core/flow/FlowPorts.h"
 #include "core/players/Player.h"
 #include "core/players/PlayerCommonCommands.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitOilCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
+#include "core/units/UnitTownCaptureCommands.h"
 
 namespace {
 

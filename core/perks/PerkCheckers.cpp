@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/Settings.h"
-#include "core/board/CellView.h"
 #include "core/board/GridGeometry.h"
+#include "core/board/ICellView.h"
 #include "core/flow/FlowPorts.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PlayerManager.h"
@@ -16,7 +16,7 @@
 #include "core/messages/MessageKinds.h"
 #include "core/players/Player.h"
 #include "core/players/PlayerCommonCommands.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitAnomalyCaptureCommands.h"
 #include "core/units/UnitAttackCommands.h"
 #include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitOwnerCommands.h"

@@ -6,7 +6,7 @@
 #include "core/messages/MessageKinds.h"
 #include "core/science/ScienceCommandsProcessor.h"
 #include "core/units/RaceDictionary.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitAnomalyCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/board/Cell.h"
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/DifManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/ScienceManager.h"

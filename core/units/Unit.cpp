@@ -1,9 +1,9 @@
 #include "core/units/Unit.h"
 
 #include "core/flow/RaceManager.h"
+#include "core/units/IUnitView.h"
 #include "core/units/UnitBonusCommands.h"
 #include "core/units/UnitOwnerCommands.h"
-#include "core/units/UnitView.h"
 
 RacePerks UnitProps::Perk() const { return RaceManager::Instance()->dictionary->GetPerk(sUnit->race); }
 

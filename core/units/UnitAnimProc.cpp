@@ -1,22 +1,22 @@
 #include "core/units/UnitAnimProc.h"
 
 #include "core/board/Cell.h"
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/Sounds.h"
+#include "core/units/IUnitView.h"
 #include "core/units/UnitPlaceCommands.h"
-#include "core/units/UnitView.h"
 
 namespace {
 
 constexpr float kCreateDelay = 0.35f;
 constexpr float kUpgradeDelay = 0.5f;
 
-bool IsShown(const Cell& cell) {
+}  // namespace
+
+bool UnitAnimProc::IsShown(const Cell& cell) {
   const ICellView* v = cell.View();
   return v && v->isActiveAndEnabled();
 }
-
-}  // namespace
 
 // ---- glide ----
 

@@ -60,6 +60,9 @@ class UnitAnimProc : public engine::Component {
   UnitMovingAnim* moving = nullptr;  // set by the scene
   IEffectPlayer* effects = nullptr;  // set by the scene; none shows nothing
 
+  // Effects, creations and merges play only on a cell whose view is shown.
+  static bool IsShown(const Cell& cell);
+
   void PlayBattle(Cell& cell);
   void PlayHeal(Unit& unit);
   void PlayNewAnomaly(Cell& cell);

@@ -1,8 +1,8 @@
 // Makes units and gives them views; hands views back when units leave.
 #pragma once
 
+#include "core/units/IUnitView.h"
 #include "core/units/Unit.h"
-#include "core/units/UnitView.h"
 #include "engine/Scene.h"
 
 class Cell;

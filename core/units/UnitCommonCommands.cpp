@@ -1,9 +1,9 @@
 #include "core/units/UnitCommonCommands.h"
 
-#include "core/board/CellView.h"
+#include "core/board/Cell.h"
+#include "core/board/ICellView.h"
 #include "core/flow/UnitsManager.h"
 #include "core/messages/MessageKinds.h"
-#include "core/board/Cell.h"
 #include "core/players/Player.h"
 #include "core/science/ScienceRules.h"
 #include "core/units/UnitOwnerCommands.h"

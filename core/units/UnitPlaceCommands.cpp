@@ -1,14 +1,16 @@
 #include "core/units/UnitPlaceCommands.h"
 
-#include "core/board/CellView.h"
-#include "core/flow/UnitsManager.h"
 #include "core/board/Cell.h"
+#include "core/board/ICellView.h"
+#include "core/flow/UnitsManager.h"
 #include "core/players/Player.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/IUnitView.h"
+#include "core/units/UnitAnomalyCaptureCommands.h"
 #include "core/units/UnitBonusCommands.h"
 #include "core/units/UnitCommonCommands.h"
+#include "core/units/UnitOilCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
-#include "core/units/UnitView.h"
+#include "core/units/UnitTownCaptureCommands.h"
 
 namespace UnitPlaceCommands {
 namespace {

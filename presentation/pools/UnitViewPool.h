@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "core/units/UnitView.h"
+#include "core/units/IUnitView.h"
 #include "engine/Scene.h"
 
 class UnitViewPool : public IUnitViewPool {

@@ -2,7 +2,7 @@
 // a dragged unit lands on. Its pictures (surface, sites, frames) hang under it.
 #pragma once
 
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 
 class Cell;
 

@@ -2,7 +2,7 @@
 // figure and power label hang under it.
 #pragma once
 
-#include "core/units/UnitView.h"
+#include "core/units/IUnitView.h"
 
 class DragController;
 class UnitDragProcessor;

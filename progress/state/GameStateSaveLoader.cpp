@@ -1,8 +1,8 @@
 #include "progress/state/GameStateSaveLoader.h"
 
 #include "ai/targets/AIManager.h"
-#include "core/board/CellView.h"
 #include "core/board/GridGeometry.h"
+#include "core/board/ICellView.h"
 #include "core/flow/BonusManager.h"
 #include "core/flow/DifManager.h"
 #include "core/flow/FlowPorts.h"

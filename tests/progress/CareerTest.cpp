@@ -75,11 +75,16 @@ TEST_F(CareerTest, AWinAddsItsExperienceAndPromotesOneStepAtMost) {
     int wantExp, wantRank, wantMission, wantPromotions;
   };
   const Case cases[] = {
-      {0, 9, 3, 12, 1, 4, 1},         // reaches rank 1
-      {0, 0, 1, 1, 0, 2, 0},          // short of the threshold
-      {0, 25, 10, 35, 1, 11, 1},      // past two thresholds: one step
-      {5, 2700, 41, 3000, 6, 41, 1},  // ends the career, the mission stays
-      {6, 3000, 41, 3300, 6, 41, 0},  // an ended career only gains experience
+      // reaches rank 1
+      {.rank = 0, .exp = 9, .mission = 3, .wantExp = 12, .wantRank = 1, .wantMission = 4, .wantPromotions = 1},
+      // short of the threshold
+      {.rank = 0, .exp = 0, .mission = 1, .wantExp = 1, .wantRank = 0, .wantMission = 2, .wantPromotions = 0},
+      // past two thresholds: one step
+      {.rank = 0, .exp = 25, .mission = 10, .wantExp = 35, .wantRank = 1, .wantMission = 11, .wantPromotions = 1},
+      // ends the career, the mission stays
+      {.rank = 5, .exp = 2700, .mission = 41, .wantExp = 3000, .wantRank = 6, .wantMission = 41, .wantPromotions = 1},
+      // an ended career only gains experience
+      {.rank = 6, .exp = 3000, .mission = 41, .wantExp = 3300, .wantRank = 6, .wantMission = 41, .wantPromotions = 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "rank " << c.rank << " exp " << c.exp << " mission " << c.mission);

@@ -53,7 +53,9 @@ void PlaySomeTurns(World& world, GameModes mode) {
   human.perks.perks = {{PerksKinds::Rocket, false}, {PerksKinds::Treason, true}};
   Cell& derrick = *FreeCell(world, 0);
   derrick.place.CreateDerrick();
-  *derrick.place.oilDerrick = {true, &opponent, 1};
+  derrick.place.oilDerrick->isCaptured = true;
+  derrick.place.oilDerrick->owner = &opponent;
+  derrick.place.oilDerrick->stepsTillCapture = 1;
   Cell& town = *FreeCell(world, 0);
   town.place.CreateTown();
   town.place.town->level = 2;
@@ -143,9 +145,10 @@ TEST(Restore, SavedValuesComeBackAsTheGameKeepsThem) {
   world.DestroyAll(world.human());
   lGameState tree = RunTree();
   // A spent unit of power 1, a derrick held by the opponent at (2, 3).
-  (*tree.player->units)[0] = {0, 0, 0, 2, 1, true, false, false};
+  (*tree.player->units)[0] = {.x = 0, .y = 0, .level = 2, .power = 1, .isActive = true, .isCharged = false};
   for (lDerrick& d : *tree.derricks->derricks) d.isActive = false;
-  (*tree.derricks->derricks)[0] = {true, true, 2, 2, 3, 1};
+  (*tree.derricks->derricks)[0] = {
+      .isActive = true, .isCaptured = true, .stepsTillCapture = 2, .x = 2, .y = 3, .player = 1};
   // Wins of 0 make no entry; empty perk slots add nothing.
   *tree.achievs->wins = std::vector<int>(20);
   (*tree.achievs->wins)[3] = 2;
@@ -269,10 +272,7 @@ const Damage kDamages[] = {
     {"Difficulty3", [](lGameState& t) { t.difficult = 3; }},
     {"GameState5", [](lGameState& t) { t.gameState = 5; }},
     {"Strategy6", [](lGameState& t) { t.level->builderStrategy = 6; }},
-    {"BonusKind6",
-     [](lGameState& t) {
-       (*t.bonuses->bonuses)[29] = {true, 1, 1, 6};
-     }},
+    {"BonusKind6", [](lGameState& t) { (*t.bonuses->bonuses)[29] = {.isActive = true, .x = 1, .y = 1, .bonus = 6}; }},
     {"ShortBonusProbs", [](lGameState& t) { t.bonuses->bonusProbs->resize(5); }},
     {"DerrickAtXBelow0", [](lGameState& t) { (*t.derricks->derricks)[0].x = -1; }},
     {"TownLevel5", [](lGameState& t) { (*t.towns->towns)[0].level = 5; }},

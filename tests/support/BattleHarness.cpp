@@ -10,22 +10,18 @@
 #include "core/board/MapGrid.h"
 #include "core/flow/BonusManager.h"
 #include "core/flow/GameManager.h"
-#include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/MapManager.h"
 #include "core/flow/PlayerManager.h"
-#include "core/flow/UnitsManager.h"
 #include "core/messages/MessageKinds.h"
 #include "core/science/ScienceCommandsProcessor.h"
 #include "core/science/ScienceRules.h"
-#include "core/units/SiteCaptureCommands.h"
 #include "core/units/UnitAttackCommands.h"
 #include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "core/units/UnitPlaceCommands.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "presentation/input/UnitDragAcceptor.h"
 #include "progress/save/SaveManager.h"
 #include "progress/save/XmlMapping.h"
 #include "tests/support/World.h"
@@ -44,36 +40,9 @@ GameManager& Game() { return *GameManager::Instance(); }
 GridPathFinder& PathFinder() { return *MapManager::Instance()->pathFinder; }
 bool Allows(LevelActionKinds a) { return LevelManager::Instance()->IsAvAction(a); }
 
-struct DropRow {
-  CellAvState state;
-  HK kind;
-  LevelActionKinds action;
-};
-
-// The unit drop's rows that act; the merge refused for research only shows
-// a message, so it is no action.
-constexpr DropRow kDropRows[] = {
-    {CellAvState::AvForMove, HK::Move, LevelActionKinds::Move},
-    {CellAvState::AvForMerge, HK::Merge, LevelActionKinds::Merge},
-    {CellAvState::AvForAttack, HK::Attack, LevelActionKinds::Attack},
-    {CellAvState::AvForHeal, HK::Heal, LevelActionKinds::Heal},
-    {CellAvState::AvForBonus, HK::Bonus, LevelActionKinds::TakeBonus},
-};
-
 bool MayBuyUnit() {
-  const Player& human = Human();
-  if (!PlayerManager::Instance()->IsMyTurn() || !human.energy.IsAvNewUnit()) return false;
-  const sGameMode& mode = GameModeManager::Instance()->GetCurGameMode();
-  const int population = UnitTownCaptureCommands::GetPopulation(human);
-  if (mode.isNeededPopulationToProduceUnits && population == 0) return false;
   // The last citizen refuses to fight: the drop only asks.
-  const GameModes m = GameModeManager::Instance()->CurrentMode;
-  return !((m == GameModes::Towns || m == GameModes::Science) && population == 1);
-}
-
-void FinishNow(LevelActionKinds action) {
-  PlayerManager::Instance()->FinishTurn();
-  engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, action);
+  return HumanActionCommands::NewUnitDragAllowed() && !HumanActionCommands::IsNeedCheckForLastCitizen();
 }
 
 // The human's unit on `c` has not finished taking the site there; an
@@ -89,12 +58,6 @@ bool IsSiteToTake(const Cell& c) {
   const Player& human = Human();
   return (p.HasOilDerrick() && !p.oilDerrick->IsCaptured(&human)) || (p.HasTown() && !p.town->IsCaptured(&human)) ||
          (p.HasAnomaly() && p.anomaly->owner != &human);
-}
-
-void AfterNewUnit() {
-  Human().energy.ResetCounter();
-  engine::bus().Broadcast(MessageKinds::UPDATE_INTERFACE);
-  FinishNow(LevelActionKinds::CreateNewUnit);
 }
 
 // ---- invariants ----
@@ -231,9 +194,10 @@ std::vector<HumanAction> RandomHuman::LegalActions() const {
   const std::vector<UnitPtr> units = Human().units.units;
   for (const UnitPtr& u : units) {
     engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, u.get());
-    for (const DropRow& row : kDropRows) {
-      if (!Allows(row.action)) continue;
-      for (Cell* c : finder.Cells(row.state)) out.push_back({row.kind, u.get(), c});
+    for (const HumanActionCommands::DropRow& row : HumanActionCommands::DropRows()) {
+      // The merge refused for research only shows a message: no action.
+      if (row.ends == HumanActionCommands::DropEnd::Refusal || !Allows(row.action)) continue;
+      for (Cell* c : finder.Cells(row.mark)) out.push_back({row.kind, u.get(), c});
     }
     engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, u.get());
   }
@@ -291,28 +255,26 @@ void RandomHuman::Research() {
 }
 
 void RandomHuman::Carry(const HumanAction& a) {
-  if (a.unit) {
-    // The drop itself claims the turn's end, as the cell's drop target does;
-    // like the drag, it holds the unit a merge or an upgrade destroys.
-    const UnitPtr dragged = a.unit->shared_from_this();
-    engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, a.unit);
-    UnitDropCommands::Drop(*a.unit, *a.cell, kStepDelay);
-    engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, a.unit);
-    return;
-  }
-  if (!PlayerManager::Instance()->TryBeginTurnEnd()) return;
   switch (a.kind) {
     case HK::NewUnit:
       engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DRAG);
-      UnitsManager::Instance()->animProc->PlayCreateNewUnit(*a.cell, Human(), AfterNewUnit, 0);
+      HumanActionCommands::DropNewUnit(*a.cell);
       engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DROP);
       break;
     case HK::Skip:
+      // The button's click, heard only when the skip is taken.
+      if (!HumanActionCommands::MaySkipTurn()) break;
       GameSounds::Play(Sounds::Click);
-      FinishNow(LevelActionKinds::SkipTurn);
+      HumanActionCommands::SkipTurn();
       break;
-    default:
+    default: {
+      // Like the drag, it holds the unit a merge or an upgrade destroys.
+      const UnitPtr dragged = a.unit->shared_from_this();
+      engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, a.unit);
+      HumanActionCommands::DropUnit(*a.unit, *a.cell, kStepDelay);
+      engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, a.unit);
       break;
+    }
   }
 }
 

@@ -20,13 +20,11 @@
 #include <vector>
 
 #include "core/flow/GameEnums.h"
+#include "core/flow/HumanActionCommands.h"
 
 class Cell;
 class Unit;
 class World;
-
-// The human's actions, each by the road its drop or button takes.
-enum class HumanActionKind { Move, Merge, Attack, Heal, Bonus, NewUnit, Skip };
 
 struct HumanAction {
   HumanActionKind kind = HumanActionKind::Skip;
@@ -44,7 +42,7 @@ class RandomHuman {
   // and a unit still taking a site stays on it), carried out; its turn ends
   // at once or after its drop's delay.
   HumanAction Act();
-  // Carries out one action as its drop or button does.
+  // Carries out one action as its drag and drop or button does.
   static void Carry(const HumanAction& action);
   // In the Science mode, a science picked at random from the offer when the
   // science counter lets the human choose one; it ends no turn.

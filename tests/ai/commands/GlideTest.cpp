@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "core/board/CellView.h"
+#include "core/board/ICellView.h"
 #include "core/flow/UnitsManager.h"
-#include "core/units/UnitView.h"
+#include "core/units/IUnitView.h"
 #include "tests/support/World.h"
 
 namespace {

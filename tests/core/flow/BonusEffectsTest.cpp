@@ -141,22 +141,28 @@ TEST(UpgradeBonus, OneLevelUpOnTheCellUnlessABaseOrAThirdBaseOrGroundTheNewTypeC
   using S = SurfaceKinds;
   const struct {
     const char* name;
-    GameModes mode;
+    GameModes mode = GameModes::Survival;
     bool human;
     int level;
-    S surface;
-    int basesBefore;
-    bool knowsMountains;
+    S surface = S::Ground;
+    int basesBefore = 0;
+    bool knowsMountains = false;
     int levelAfter;
   } cases[] = {
-      {"a soldier", GameModes::Survival, true, 1, S::Ground, 0, false, 2},
-      {"a third base refused", GameModes::Survival, true, 3, S::Ground, 2, false, 3},
-      {"a second base made", GameModes::Survival, true, 3, S::Ground, 1, false, 4},
-      {"a base stays", GameModes::Survival, true, 4, S::Ground, 0, false, 4},
-      {"the opponent's", GameModes::Survival, false, 0, S::Forest, 0, false, 1},
+      {.name = "a soldier", .human = true, .level = 1, .levelAfter = 2},
+      {.name = "a third base refused", .human = true, .level = 3, .basesBefore = 2, .levelAfter = 3},
+      {.name = "a second base made", .human = true, .level = 3, .basesBefore = 1, .levelAfter = 4},
+      {.name = "a base stays", .human = true, .level = 4, .levelAfter = 4},
+      {.name = "the opponent's", .human = false, .level = 0, .surface = S::Forest, .levelAfter = 1},
       // A Robots plane on Mountains would become a tank that may not stand there.
-      {"no tank on mountains", GameModes::Survival, false, 2, S::Mountains, 0, false, 2},
-      {"unless research allows", GameModes::Science, false, 2, S::Mountains, 0, true, 3},
+      {.name = "no tank on mountains", .human = false, .level = 2, .surface = S::Mountains, .levelAfter = 2},
+      {.name = "unless research allows",
+       .mode = GameModes::Science,
+       .human = false,
+       .level = 2,
+       .surface = S::Mountains,
+       .knowsMountains = true,
+       .levelAfter = 3},
   };
   for (const auto& c : cases) {
     World world;

@@ -9,7 +9,7 @@
 #include "core/messages/MessageKinds.h"
 #include "core/science/AnomalyGenerationProcessor.h"
 #include "core/science/ScienceCommandsProcessor.h"
-#include "core/units/SiteCaptureCommands.h"
+#include "core/units/UnitAnomalyCaptureCommands.h"
 #include "engine/Random.h"
 #include "tests/support/World.h"
 

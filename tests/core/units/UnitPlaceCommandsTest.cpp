@@ -133,10 +133,12 @@ TEST_F(PlaceTest, RandomCureHealsOneToTheValueUpToFullPower) {
   const struct {
     int level, x, y, stored, draw, storedAfter, gain;
   } cases[] = {
-      {4, 0, 0, 3, 5, 8, 5},
-      {4, 0, 0, 3, 1, 4, 1},
-      {4, 0, 0, 8, 5, 10, 2},  // never beyond the type's power
-      {3, 3, 3, 1, 2, 3, 1},   // on water the penalty returns with the cure
+      {.level = 4, .x = 0, .y = 0, .stored = 3, .draw = 5, .storedAfter = 8, .gain = 5},
+      {.level = 4, .x = 0, .y = 0, .stored = 3, .draw = 1, .storedAfter = 4, .gain = 1},
+      // never beyond the type's power
+      {.level = 4, .x = 0, .y = 0, .stored = 8, .draw = 5, .storedAfter = 10, .gain = 2},
+      // on water the penalty returns with the cure
+      {.level = 3, .x = 3, .y = 3, .stored = 1, .draw = 2, .storedAfter = 3, .gain = 1},
   };
   for (const auto& c : cases) {
     Unit& u = world.Put(world.human(), c.level, c.x, c.y);

@@ -1,6 +1,6 @@
 // What the rules need of the board's views: a cell view to refresh and to hang
 // unit views under, and the board view that owns the 30 cell views. The
-// screens draw them; a headless game keeps plain scene objects.
+// board's views in presentation/views are these, with or without a window.
 #pragma once
 
 #include "engine/Scene.h"

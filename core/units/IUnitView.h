@@ -1,5 +1,5 @@
-// What the rules need of a unit's view, and where views come from. The screens
-// draw them; a headless game keeps plain scene objects.
+// What the rules need of a unit's view, and where views come from. The unit
+// views and their pool in presentation/ are these, with or without a window.
 #pragma once
 
 #include "engine/Scene.h"
