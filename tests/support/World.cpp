@@ -19,7 +19,7 @@
 #include "core/units/UnitPlaceCommands.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
-#include "presentation/pools/UnitViewPool.h"
+#include "presentation/pools/PrefabsManager.h"
 #include "presentation/views/CellView.h"
 #include "progress/career/AchievManager.h"
 #include "progress/career/AnalyticsProcessor.h"
@@ -80,16 +80,12 @@ void World::Build(std::uint64_t seed) {
   surfaces.sForest = Pictures("forest", 3);
   auto& unitAssets = content.AddComponent<UnitAssets>();
   IMapGridView* board = nullptr;
-  auto& parking = scene.CreateObject("Pool", &content);
   scene.CreateObject("Camera").AddComponent<engine::Camera>().orthographicSize = 5;
   engine_->input().screen = {1000, 1000};
   gridView = &scene.CreateObject("Board", &content).AddComponent<MapGridView>();
   board = gridView;
-  pool_ = std::make_unique<UnitViewPool>(parking);
   auto& builder = content.AddComponent<UnitBuilder>();
-  builder.pool = pool_.get();
   auto& destroyer = content.AddComponent<UnitsViewDestroyer>();
-  destroyer.pool = pool_.get();
   auto& animProc = content.AddComponent<UnitAnimProc>();
   auto& glide = scene.CreateObject("Glide", &content);
   animProc.moving = &glide.AddComponent<UnitMovingAnim>();
@@ -103,6 +99,16 @@ void World::Build(std::uint64_t seed) {
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
+  // The pool parks its objects under the managers block, which outlives screens.
+  auto& prefabs = block.AddComponent<PrefabsManager>();
+  auto& poolObject = scene.CreateObject("Pool", &block);
+  prefabs.prefabsPool = &poolObject.AddComponent<PrefabsPool>();
+  prefabs.tempPrefabObjects = &poolObject.AddComponent<TempPrefabObjectsFactory>();
+  prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
+  prefabs.prefabsPool->assets = prefabs.assets;
+  prefabs.assets->Add<UnitView>(PrefabKinds::UnitView, BuildUnitView);
+  builder.pool = prefabs.prefabsPool;
+  destroyer.pool = prefabs.prefabsPool;
   block.AddComponent<DifManager>();
   block.AddComponent<EventsCheckManager>();
   block.AddComponent<GameManager>().winLoseProcessor = &winLose;

@@ -29,8 +29,6 @@ struct WorldOptions {
   bool recordFlow = true;
 };
 
-class IUnitViewPool;
-
 class World {
  public:
   explicit World(WorldOptions options = {});
@@ -89,6 +87,5 @@ class World {
 
   WorldOptions options_;
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<IUnitViewPool> pool_;
   std::unique_ptr<engine::Subscriptions> flowListeners_;
 };
