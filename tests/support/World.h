@@ -1,6 +1,7 @@
 // A fresh headless game for one test: every manager built and initialised in
-// scene order, plain views, a simulated clock and seeded random. Destroying
-// it resets every static instance, so nothing leaks into the next test.
+// scene order, the game's pictures in the holders, plain views, a simulated
+// clock and seeded random. Destroying it resets every static instance, so
+// nothing leaks into the next test.
 #pragma once
 
 #include <cstdint>
