@@ -15,8 +15,8 @@ engine::GameObject& PrefabLoader::GetPrefab(std::string_view path, engine::GameO
   auto it = templates_.find(path);
   if (it == templates_.end()) throw std::runtime_error("no resource at " + std::string(path));
   const std::size_t slash = path.rfind('/');
-  engine::GameObject& obj =
-      parent.scene().CreateObject(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), &parent);
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  engine::GameObject& obj = parent.scene().CreateObject(std::string(name), &parent);
   // Inactive while the template builds it: nothing of it runs before its user
   // has placed it.
   obj.SetActive(false);

@@ -27,7 +27,8 @@ class PrefabsAssets : public engine::Component {
   std::vector<PrefabTemplate> prefabsKinds;
   std::map<PrefabKinds, PrefabTemplate> dictionaryKinds;  // built by Initialize
 
-  // Lists a template whose object carries a C on its root.
+  // Lists a template whose object carries a C on its root; the scene lists
+  // every template before the manager initialises.
   template <class C>
   void Add(PrefabKinds kind, engine::Template make) {
     static_assert(std::is_base_of_v<PrefabClass, C>);

@@ -47,7 +47,8 @@ PrefabClass& PrefabsPool::Make(const PrefabTemplate& tpl) {
 
 PrefabUnitView& PrefabsPool::GetPrefab(UnitKinds kind) {
   if (PrefabUnitView* figure = poolUnits.GetPrefab(kind)) return *figure;
-  TempPrefabObjectsFactory* factory = PrefabsManager::Instance() ? PrefabsManager::Instance()->tempPrefabObjects : nullptr;
+  PrefabsManager* manager = PrefabsManager::Instance();
+  TempPrefabObjectsFactory* factory = manager ? manager->tempPrefabObjects : nullptr;
   if (!factory) throw std::logic_error("unit figures need the prefabs manager and its factory");
   return factory->GetPrefab(kind, gameObject());
 }
@@ -69,7 +70,11 @@ void PrefabsPool::OnPrefabUnitFreeKind(PrefabUnitView& figure) {
   t.localPosition = {0, 0, 0};
   t.localScale = {1, 1, 1};
   t.localRotation = 0;
-  if (returning_.insert(&figure).second) StartRoutine(FinishAnims(&figure));
+  if (returning_.insert(&figure).second) {
+    StartRoutine(FinishAnims(&figure));
+  } else if (figure.anim) {
+    figure.anim->Stop();
+  }
 }
 
 engine::Routine PrefabsPool::FinishAnims(PrefabUnitView* figure) {

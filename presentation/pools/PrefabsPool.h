@@ -4,16 +4,19 @@
 // ever destroyed. Unit figures are pooled by unit kind and made from their
 // resource path; a handed-back figure is queued 0.3 s later.
 //
+//   assets.Add<UnitAnimation>(PrefabKinds::AnimHeal, BuildHealEffect);  // scene set-up
+//   factory.loader.Register("UnitAnims/Humans/1/Human1", BuildHuman1);  // one per figure
+//
 //   auto& fx = pool.GetPrefab<UnitAnimation>(PrefabKinds::AnimHeal);
-//   fx.gameObject().SetParent(&cellView, false);  // the caller places it
+//   fx.gameObject().SetParent(&host, false);  // the taker places and shows it
 //   fx.gameObject().SetActive(true);
-//   ...
-//   fx.Free();  // or pool.OnPrefabFreeKind(fx)
+//   fx.Free();                                // back in its queue
 #pragma once
 
 #include <set>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/units/UnitView.h"
 #include "engine/Routine.h"

@@ -38,12 +38,16 @@ TempPrefabsPathCollection::TempPrefabsPathCollection() {
 
 const std::string& TempPrefabsPathCollection::GetPath(PrefabKinds kind) const {
   auto it = prefabs.find(kind);
-  if (it == prefabs.end()) throw std::out_of_range("no resource path for pooled kind " + std::to_string(static_cast<int>(kind)));
+  if (it == prefabs.end()) {
+    throw std::out_of_range("no resource path for the pooled kind " + std::to_string(static_cast<int>(kind)));
+  }
   return it->second;
 }
 
 const std::string& TempPrefabsPathCollection::GetPath(UnitKinds kind) const {
   auto it = prefabsUnits.find(kind);
-  if (it == prefabsUnits.end()) throw std::out_of_range("no figure path for unit kind " + std::to_string(static_cast<int>(kind)));
+  if (it == prefabsUnits.end()) {
+    throw std::out_of_range("no figure path for the unit kind " + std::to_string(static_cast<int>(kind)));
+  }
   return it->second;
 }
