@@ -6,7 +6,8 @@
 
 class Unit;
 
-class IUnitView : public engine::Component {
+// Virtual base, so a view that is also a pooled object stays one component.
+class IUnitView : public virtual engine::Component {
  public:
   // Binds the view to its unit (a pooled view is bound again on reuse).
   virtual void Setup(Unit& unit) = 0;
@@ -19,6 +20,7 @@ class IUnitViewPool {
   virtual ~IUnitViewPool() = default;
   // An inactive view, ready to be bound and activated.
   virtual IUnitView& TakeUnitView() = 0;
-  // Hands a view back; it is deactivated and kept for reuse.
+  // Hands a view back with every pooled object under it; all are deactivated
+  // and kept for reuse.
   virtual void ReturnUnitView(IUnitView& view) = 0;
 };

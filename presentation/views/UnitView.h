@@ -3,11 +3,12 @@
 #pragma once
 
 #include "core/units/IUnitView.h"
+#include "presentation/pools/PrefabClass.h"
 
 class DragController;
 class UnitDragProcessor;
 
-class UnitView : public IUnitView {
+class UnitView : public IUnitView, public PrefabClass {
  public:
   Unit* unit = nullptr;
   int updates = 0;
@@ -16,5 +17,6 @@ class UnitView : public IUnitView {
   void UpdateView() override { ++updates; }
 };
 
-// A unit view with its collider and its drag handling, ready to be pooled.
+// The template of pool kind UnitView: a unit view with its collider and its
+// drag handling.
 void BuildUnitView(engine::GameObject& obj);

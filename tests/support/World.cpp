@@ -19,7 +19,9 @@
 #include "core/units/UnitPlaceCommands.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
-#include "presentation/pools/UnitViewPool.h"
+#include "presentation/assets/AssetsManager.h"
+#include "presentation/assets/GameArt.h"
+#include "presentation/pools/PrefabsManager.h"
 #include "presentation/views/CellView.h"
 #include "progress/career/AchievManager.h"
 #include "progress/career/AnalyticsProcessor.h"
@@ -28,16 +30,6 @@
 #include "progress/save/SaveManager.h"
 #include "tests/support/TestAIManager.h"
 #include "text/LangManager.h"
-
-namespace {
-
-std::vector<engine::Sprite> Pictures(const char* stem, int count) {
-  std::vector<engine::Sprite> out;
-  for (int i = 0; i < count; ++i) out.push_back({std::string(stem) + std::to_string(i)});
-  return out;
-}
-
-}  // namespace
 
 World::World(WorldOptions options) : options_(std::move(options)) { Build(options_.seed); }
 
@@ -73,23 +65,14 @@ void World::Build(std::uint64_t seed) {
   // helpers, then the managers block in scene order.
   auto& content = scene.CreateObject("Content");
   auto& surfaces = content.AddComponent<SurfaceAssets>();
-  surfaces.sGround = Pictures("ground", 4);
-  surfaces.sWater = Pictures("water", 2);
-  surfaces.sMountains = Pictures("mountains", 3);
-  surfaces.sOil = Pictures("oil", 2);
-  surfaces.sForest = Pictures("forest", 3);
   auto& unitAssets = content.AddComponent<UnitAssets>();
   IMapGridView* board = nullptr;
-  auto& parking = scene.CreateObject("Pool", &content);
   scene.CreateObject("Camera").AddComponent<engine::Camera>().orthographicSize = 5;
   engine_->input().screen = {1000, 1000};
   gridView = &scene.CreateObject("Board", &content).AddComponent<MapGridView>();
   board = gridView;
-  pool_ = std::make_unique<UnitViewPool>(parking);
   auto& builder = content.AddComponent<UnitBuilder>();
-  builder.pool = pool_.get();
   auto& destroyer = content.AddComponent<UnitsViewDestroyer>();
-  destroyer.pool = pool_.get();
   auto& animProc = content.AddComponent<UnitAnimProc>();
   auto& glide = scene.CreateObject("Glide", &content);
   animProc.moving = &glide.AddComponent<UnitMovingAnim>();
@@ -100,13 +83,41 @@ void World::Build(std::uint64_t seed) {
   auto& ranks = content.AddComponent<RanksAssets>();
   auto& perkPictures = content.AddComponent<PerksAssets>();
   auto& sciencePictures = content.AddComponent<ScienceAssets>();
+  auto& bonusPictures = content.AddComponent<BonusAssets>();
+  auto& difPictures = content.AddComponent<DifAssets>();
+  auto& modeIcons = content.AddComponent<GameModeAssets>();
+  auto& aiPictures = content.AddComponent<AssetsAI>();
+  auto& resultColors = content.AddComponent<AssetsColors>();
+  GameArt::Fill(surfaces);
+  GameArt::Fill(unitAssets);
+  GameArt::Fill(ranks);
+  GameArt::Fill(perkPictures);
+  GameArt::Fill(sciencePictures);
+  GameArt::Fill(bonusPictures);
+  GameArt::Fill(difPictures);
+  GameArt::Fill(modeIcons);
+  GameArt::Fill(aiPictures);
+  GameArt::Fill(resultColors);
 
   auto& block = scene.CreateObject("Managers");
   block.AddComponent<LangManager>();
-  block.AddComponent<DifManager>();
+  // The pool parks its objects under the managers block, which outlives screens.
+  auto& prefabs = block.AddComponent<PrefabsManager>();
+  auto& poolObject = scene.CreateObject("Pool", &block);
+  prefabs.prefabsPool = &poolObject.AddComponent<PrefabsPool>();
+  prefabs.tempPrefabObjects = &poolObject.AddComponent<TempPrefabObjectsFactory>();
+  prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
+  prefabs.prefabsPool->assets = prefabs.assets;
+  prefabs.assets->Add<UnitView>(PrefabKinds::UnitView, BuildUnitView);
+  builder.pool = prefabs.prefabsPool;
+  destroyer.pool = prefabs.prefabsPool;
+  auto& assetsManager = block.AddComponent<AssetsManager>();
+  assetsManager.colors = &resultColors;
+  assetsManager.ai = &aiPictures;
+  block.AddComponent<DifManager>().assets = &difPictures;
   block.AddComponent<EventsCheckManager>();
   block.AddComponent<GameManager>().winLoseProcessor = &winLose;
-  block.AddComponent<GameModeManager>();
+  block.AddComponent<GameModeManager>().assets = &modeIcons;
   block.AddComponent<LevelManager>();
   block.AddComponent<SurfaceManager>().assets = &surfaces;
   block.AddComponent<MapManager>().gridView = board;
@@ -120,7 +131,9 @@ void World::Build(std::uint64_t seed) {
   units.builder = &builder;
   units.destroyer = &destroyer;
   units.animProc = &animProc;
-  block.AddComponent<BonusManager>().builder = &bonusBuilder;
+  auto& bonusManager = block.AddComponent<BonusManager>();
+  bonusManager.builder = &bonusBuilder;
+  bonusManager.assets = &bonusPictures;
   block.AddComponent<TownsManager>();
   block.AddComponent<MissonsManager>();
   block.AddComponent<CareerManager>().ranksAssets = &ranks;

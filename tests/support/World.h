@@ -1,7 +1,7 @@
 // A fresh headless game for one test: every manager built and initialised in
-// scene order, the board's real views, a simulated clock and seeded random.
-// Destroying it resets every static instance, so nothing leaks into the next
-// test.
+// scene order, the game's pictures in the holders, the board's real views, a
+// simulated clock and seeded random. Destroying it resets every static
+// instance, so nothing leaks into the next test.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,6 @@ struct WorldOptions {
   // folder, counts its wins and reports its result by itself.
   bool recordFlow = true;
 };
-
-class IUnitViewPool;
 
 class World {
  public:
@@ -90,6 +88,5 @@ class World {
 
   WorldOptions options_;
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<IUnitViewPool> pool_;
   std::unique_ptr<engine::Subscriptions> flowListeners_;
 };
