@@ -1,0 +1,7 @@
+#include "tools/artgen/Catalogue.h"
+
+namespace artgen {
+
+void AddUi(Catalogue&) {}
+
+}  // namespace artgen
