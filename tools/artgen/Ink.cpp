@@ -23,9 +23,19 @@ Sticker& Sticker::Streak(const Shape& s, Colour c, double width, double opacity)
 }
 
 void Sticker::Draw(Svg& svg, Pt pivot, double scale) const {
-  const bool scaled = scale != 1;
-  if (scaled) svg.BeginGroup(Transform().Translate(pivot.x, pivot.y).Scale(scale).Translate(-pivot.x, -pivot.y));
-  const double k = 1 / scale;
+  if (scale == 1) return Emit(svg, 1);
+  svg.BeginGroup(Transform().Translate(pivot.x, pivot.y).Scale(scale).Translate(-pivot.x, -pivot.y));
+  Emit(svg, 1 / scale);
+  svg.EndGroup();
+}
+
+void Sticker::DrawAt(Svg& svg, Pt centre, double scale) const {
+  svg.BeginGroup(Transform().Translate(centre.x, centre.y).Scale(scale).Translate(-128, -128));
+  Emit(svg, 1 / scale);
+  svg.EndGroup();
+}
+
+void Sticker::Emit(Svg& svg, double k) const {
   if (rim_ > 0) {
     for (const auto& it : items_) {
       if (it.kind == Kind::Part) svg.Draw(it.shape, Inked(ink_, ink_, rim_ * k));
@@ -39,7 +49,6 @@ void Sticker::Draw(Svg& svg, Pt pivot, double scale) const {
       case Kind::Streak: svg.Draw(it.shape, Stroke(it.paint.colour, it.width * k, it.opacity)); break;
     }
   }
-  if (scaled) svg.EndGroup();
 }
 
 }  // namespace artgen

@@ -28,8 +28,13 @@ class Sticker {
 
   // Scaled about `pivot`; the lines keep their width.
   void Draw(Svg& svg, Pt pivot = {}, double scale = 1) const;
+  // Drawn so that (128, 128) lands on `centre`, scaled: glyphs drawn once in
+  // the 256 square are placed on badges of any size this way.
+  void DrawAt(Svg& svg, Pt centre, double scale) const;
 
  private:
+  void Emit(Svg& svg, double widthScale) const;
+
   enum class Kind { Part, Flat, Ink, Streak };
   struct Item {
     Kind kind;
