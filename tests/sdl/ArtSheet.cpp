@@ -78,23 +78,41 @@ RgbaImage Sheet(const std::vector<RgbaImage>& images, int columns, int cell, Rgb
   }
   for (std::size_t i = 0; i < images.size(); ++i) {
     const auto& img = images[i];
-    const int ox = static_cast<int>(i % columns) * cell + (cell - img.width) / 2;
-    const int oy = static_cast<int>(i / columns) * cell + (cell - img.height) / 2;
-    for (int y = 0; y < img.height; ++y) {
-      for (int x = 0; x < img.width; ++x) {
-        const auto* s = img.At(x, y);
-        auto* d = sheet.At(ox + x, oy + y);
-        const double a = s[3] / 255.0;
-        for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>(std::lround(s[c] * a + d[c] * (1 - a)));
-      }
-    }
+    Overlay(sheet, img, static_cast<int>(i % columns) * cell + (cell - img.width) / 2,
+            static_cast<int>(i / columns) * cell + (cell - img.height) / 2);
   }
   return sheet;
 }
 
+void Overlay(RgbaImage& dst, const RgbaImage& src, int ox, int oy) {
+  for (int y = 0; y < src.height; ++y) {
+    for (int x = 0; x < src.width; ++x) {
+      const int dx = ox + x, dy = oy + y;
+      if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
+      const auto* s = src.At(x, y);
+      auto* d = dst.At(dx, dy);
+      const double a = s[3] / 255.0, da = d[3] / 255.0, out = a + da * (1 - a);
+      for (int c = 0; c < 3; ++c) {
+        d[c] = out > 0 ? static_cast<std::uint8_t>(std::lround((s[c] * a + d[c] * da * (1 - a)) / out)) : 0;
+      }
+      d[3] = static_cast<std::uint8_t>(std::lround(out * 255));
+    }
+  }
+}
+
+RgbaImage Mirrored(const RgbaImage& img) {
+  RgbaImage out(img.width, img.height);
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) std::copy_n(img.At(img.width - 1 - x, y), 4, out.At(x, y));
+  }
+  return out;
+}
+
+RgbaImage Picture(const std::string& file, int size) { return engine::sdl::RasterizeSvg(AssetsDir() / file, size, size); }
+
 void WriteSheet(const std::vector<std::string>& files, int columns, int cell, Rgb bg, const std::string& pngName) {
   std::vector<RgbaImage> images;
-  for (const auto& f : files) images.push_back(engine::sdl::RasterizeSvg(AssetsDir() / f, cell - 4, cell - 4));
+  for (const auto& f : files) images.push_back(Picture(f, cell - 4));
   engine::sdl::WritePng(Sheet(images, columns, cell, bg), ShotsDir() / pngName);
 }
 

@@ -38,6 +38,13 @@ const std::array<Rgb, 7>& RaceColours();
 // The images laid out in a grid of cell x cell squares over a flat
 // background, each centred in its square.
 RgbaImage Sheet(const std::vector<RgbaImage>& images, int columns, int cell, Rgb background);
+// Blends `src` over `dst` with its top-left corner at (x, y); parts outside are dropped.
+void Overlay(RgbaImage& dst, const RgbaImage& src, int x, int y);
+// The image mirrored left to right (the opponent's figures face left).
+RgbaImage Mirrored(const RgbaImage& img);
+// A picture of assets/ rasterised to fit size x size.
+RgbaImage Picture(const std::string& file, int size);
+
 // Rasterises each file (relative to assets/) to fit a cell and writes a sheet.
 void WriteSheet(const std::vector<std::string>& files, int columns, int cell, Rgb background,
                 const std::string& pngName);

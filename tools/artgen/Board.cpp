@@ -162,9 +162,9 @@ void Frame(Svg& svg, Colour colour, Corner corner) {
         s.Part(Shape::Polygon({at(6, 6), at(72, 6), at(72, 26), at(26, 26), at(26, 72), at(6, 72)}), colour);
         break;
       case Corner::Spikes:
-        s.Part(Shape::Polygon({at(4, 4), at(70, 22), at(36, 36), at(22, 70)}), colour);
-        s.Part(Shape::Polygon({at(78, 12), at(100, 2), at(100, 24)}), colour);
-        s.Part(Shape::Polygon({at(12, 78), at(2, 100), at(24, 100)}), colour);
+        s.Part(Shape::Polygon({at(2, 2), at(58, 18), at(78, 78), at(18, 58)}), colour);
+        s.Part(Shape::Polygon({at(84, 6), at(112, 0), at(100, 26)}), colour);
+        s.Part(Shape::Polygon({at(6, 84), at(0, 112), at(26, 100)}), colour);
         break;
       case Corner::Double:
         s.Part(Shape::Polygon({at(6, 6), at(72, 6), at(72, 22), at(22, 22), at(22, 72), at(6, 72)}), colour);
@@ -173,17 +173,17 @@ void Frame(Svg& svg, Colour colour, Corner corner) {
       case Corner::Dots:
         for (const Pt p : {at(20, 20), at(52, 14), at(14, 52), at(82, 14), at(14, 82)}) s.Part(Shape::Circle(p, 10), colour);
         break;
-      case Corner::Plus:
-        for (const Pt p : {at(34, 34)}) {
-          s.Part(Shape::Polygon({{p.x - 9, p.y - 26}, {p.x + 9, p.y - 26}, {p.x + 9, p.y - 9}, {p.x + 26, p.y - 9}, {p.x + 26, p.y + 9},
-                                 {p.x + 9, p.y + 9}, {p.x + 9, p.y + 26}, {p.x - 9, p.y + 26}, {p.x - 9, p.y + 9}, {p.x - 26, p.y + 9},
-                                 {p.x - 26, p.y - 9}, {p.x - 9, p.y - 9}}),
-                 colour);
-        }
+      case Corner::Plus: {
+        const Pt p = at(56, 56);
+        s.Part(Shape::Polygon({{p.x - 9, p.y - 28}, {p.x + 9, p.y - 28}, {p.x + 9, p.y - 9}, {p.x + 28, p.y - 9}, {p.x + 28, p.y + 9},
+                               {p.x + 9, p.y + 9}, {p.x + 9, p.y + 28}, {p.x - 9, p.y + 28}, {p.x - 9, p.y + 9}, {p.x - 28, p.y + 9},
+                               {p.x - 28, p.y - 9}, {p.x - 9, p.y - 9}}),
+               colour);
         break;
+      }
       case Corner::Crossed:
-        s.Part(Bar(at(12, 12), at(62, 62), 14), colour);
-        s.Part(Bar(at(62, 12), at(12, 62), 14), colour);
+        s.Part(Bar(at(0, 0), at(44, 44), 16), colour);
+        s.Part(Bar(at(44, 0), at(0, 44), 16), colour);
         break;
     }
   }
