@@ -21,11 +21,6 @@ std::vector<Pt> Star(Pt c, double outer, double inner, int points, double start)
   return pts;
 }
 
-std::vector<Pt> ArcPoints(Pt c, double r, double from, double to, int steps) {
-  std::vector<Pt> pts;
-  for (int i = 0; i <= steps; ++i) pts.push_back(Polar(c, r, from + (to - from) * i / steps));
-  return pts;
-}
 
 Path Sector(Pt c, double inner, double outer, double from, double to) {
   const bool large = std::fabs(to - from) > 180;
@@ -36,13 +31,6 @@ Path Sector(Pt c, double inner, double outer, double from, double to) {
   return p.Z();
 }
 
-Path RoundedRect(double x, double y, double w, double h, double r) {
-  Path p;
-  p.M(x + r, y).H(x + w - r).A(r, r, 0, false, true, x + w, y + r).V(y + h - r);
-  p.A(r, r, 0, false, true, x + w - r, y + h).H(x + r).A(r, r, 0, false, true, x, y + h - r).V(y + r);
-  p.A(r, r, 0, false, true, x + r, y).Z();
-  return p;
-}
 
 Path Smooth(const std::vector<Pt>& pts) {
   Path p;
@@ -57,17 +45,7 @@ Path Smooth(const std::vector<Pt>& pts) {
   return p.Z();
 }
 
-std::vector<Pt> MirrorX(const std::vector<Pt>& pts, double axis) {
-  std::vector<Pt> out;
-  for (const auto& p : pts) out.push_back({2 * axis - p.x, p.y});
-  return out;
-}
 
-std::vector<Pt> Chevron(double cx, double cy, double w, double h, double t) {
-  const double hw = w / 2;
-  return {{cx - hw, cy + h / 2}, {cx, cy - h / 2}, {cx + hw, cy + h / 2},
-          {cx + hw - t, cy + h / 2 + 0.0}, {cx, cy - h / 2 + t * 1.2}, {cx - hw + t, cy + h / 2}};
-}
 
 std::uint64_t Rng::Next() {
   s_ ^= s_ >> 12;

@@ -15,18 +15,10 @@ inline constexpr double kPi = 3.14159265358979323846;
 Pt Polar(Pt centre, double radius, double degrees);
 std::vector<Pt> RegularPolygon(Pt centre, double radius, int sides, double startDegrees = -90);
 std::vector<Pt> Star(Pt centre, double outer, double inner, int points, double startDegrees = -90);
-// Points along a circular arc, both ends included.
-std::vector<Pt> ArcPoints(Pt centre, double radius, double fromDegrees, double toDegrees, int steps);
 // A closed ring sector between two radii.
 Path Sector(Pt centre, double inner, double outer, double fromDegrees, double toDegrees);
-// A rectangle with rounded corners as a path (for shapes combined into one outline).
-Path RoundedRect(double x, double y, double w, double h, double r);
 // A smooth closed curve through the points (Catmull-Rom as cubic Béziers).
 Path Smooth(const std::vector<Pt>& points);
-// Points mirrored across the vertical line x = axis.
-std::vector<Pt> MirrorX(const std::vector<Pt>& points, double axis);
-// A "V" chevron pointing up, centred at (cx, cy), as a closed polygon.
-std::vector<Pt> Chevron(double cx, double cy, double width, double height, double thickness);
 
 class Rng {
  public:

@@ -242,16 +242,6 @@ void EyeSlash(Sticker& s, const GlyphInk& k) {
   s.Part(Bar({52, 212}, {204, 44}, 22), k.dark);
 }
 
-void Gear(Sticker& s, const GlyphInk& k) {
-  std::vector<Pt> teeth;
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * 45.0;
-    for (double d : {-14.0, 14.0}) teeth.push_back(Polar(kC, 96, a + d));
-    for (double d : {17.0, 28.0}) teeth.push_back(Polar(kC, 72, a + d));
-  }
-  s.Part(Shape::Polygon(teeth), k.fill);
-  s.Part(Shape::Circle(128, 128, 30), k.dark);
-}
 
 void Trophy(Sticker& s, const GlyphInk& k) {
   s.Part(Shape::FromPath(Path().M(76, 64).Q(24, 64, 36, 108).Q(46, 140, 92, 140).V(120).Q(66, 120, 60, 100).Q(56, 84, 76, 84).Z()), k.fill);
@@ -410,11 +400,6 @@ void Medal(Sticker& s, const GlyphInk& k) {
   s.Part(Shape::Polygon(artgen::Star({128, 164}, 44, 19, 5)), pal::kWhite);
 }
 
-void Crate(Sticker& s, const GlyphInk& k) {
-  s.Part(Shape::Rect(36, 50, 184, 166, 18), k.fill);
-  s.Part(Shape::Rect(36, 50, 184, 40, 14), k.accent);
-  s.Flat(Shape::Rect(56, 104, 144, 12, 6), pal::kWhite, 0.5);
-}
 
 void Soldier(Sticker& s, const GlyphInk& k) {
   PersonAt(s, 128, 44, 118, k.fill, pal::kWhite);

@@ -48,7 +48,6 @@ void Target(Sticker& s, const GlyphInk& k);
 void Hourglass(Sticker& s, const GlyphInk& k);
 void Clock(Sticker& s, const GlyphInk& k);
 void EyeSlash(Sticker& s, const GlyphInk& k);
-void Gear(Sticker& s, const GlyphInk& k);
 void Trophy(Sticker& s, const GlyphInk& k);
 void Atom(Sticker& s, const GlyphInk& k);
 void Mountains(Sticker& s, const GlyphInk& k);
@@ -71,7 +70,6 @@ void CrumblingTower(Sticker& s, const GlyphInk& k);
 void Cap(Sticker& s, const GlyphInk& k);
 void Menu(Sticker& s, const GlyphInk& k);
 void Medal(Sticker& s, const GlyphInk& k);
-void Crate(Sticker& s, const GlyphInk& k);
 void Soldier(Sticker& s, const GlyphInk& k);
 
 }  // namespace glyph

@@ -47,10 +47,28 @@ void Hills(Svg& svg, double y, double amp, Colour c, std::uint64_t seed) {
 
 void Castle(Sticker& s, double x, double base, double scale, Ramp r) {
   const double w = 120 * scale, h = 150 * scale;
+  s.Part(Bar({x - w * 0.72, base - h * 1.3}, {x - w * 0.72, base - h * 1.75}, 6 * scale), pal::kMetalDark);
+  s.Part(Pennant(x - w * 0.72 + 3 * scale, base - h * 1.75, 50 * scale, 30 * scale), r.light);
   s.Part(Crenellated(x - w, x - w * 0.45, base - h * 1.3, base, 2, 14 * scale), r.shade);
   s.Part(Crenellated(x + w * 0.45, x + w, base - h * 1.3, base, 2, 14 * scale), r.shade);
   s.Part(Crenellated(x - w * 0.5, x + w * 0.5, base - h, base, 4, 16 * scale), r.base);
+  s.Flat(Shape::Rect(x - w * 0.4, base - h * 0.85, w * 0.8, 10 * scale, 5 * scale), r.light, 0.8);
   s.Part(Arch(x, base, w * 0.4, h * 0.55), pal::kInk);
+}
+
+// Round-topped and pointed trees along a line.
+void Trees(Sticker& s, double x0, double x1, double base, double size, Colour c, Colour light, std::uint64_t seed) {
+  Rng rng(seed);
+  for (double x = x0; x < x1; x += size * rng.Range(1.1, 1.7)) {
+    const double r = size * rng.Range(0.7, 1.0);
+    s.Part(Shape::Rect(x - r * 0.15, base - r * 0.6, r * 0.3, r * 0.7, 3), Colour::Hex(0x5a3d24));
+    if (rng.Range(0, 1) < 0.4) {
+      s.Part(Shape::Polygon({{x - r, base - r * 0.5}, {x, base - r * 2.6}, {x + r, base - r * 0.5}}), c);
+    } else {
+      s.Part(Shape::Circle(x, base - r * 1.3, r), c);
+      s.Flat(Shape::Circle(x - r * 0.35, base - r * 1.65, r * 0.35), light, 0.8);
+    }
+  }
 }
 
 void MapBackground(Svg& svg) {
@@ -89,12 +107,18 @@ void LoadingBackground(Svg& svg) {
   p.Part(Shape::FromPath(Path().M(540, 560).Q(760, 420, 980, 480).Q(1000, 500, 960, 510).Q(760, 470, 560, 590).Q(520, 590, 540, 560).Z()),
          pal::kGold.base);
   p.Draw(svg);
-  Hills(svg, 1420, 90, Colour::Hex(0x3b2f5e), 3);
+  const std::string dusk = svg.LinearGradient({0, 1150}, {0, 1450}, {{0, Colour::Hex(0xe98a5a), 0}, {1, Colour::Hex(0xe98a5a), 0.55}});
+  svg.Draw(Shape::Rect(0, 1150, kW, 300), Fill(Paint::Url(dusk)));
+  Hills(svg, 1400, 90, Colour::Hex(0x3b2f5e), 3);
   Sticker c(pal::kInk, 16, 8);
-  Castle(c, 250, 1500, 1.4, pal::kHumans);
-  Castle(c, 830, 1520, 1.2, pal::kMonsters);
+  Castle(c, 250, 1480, 1.4, pal::kHumans);
+  Castle(c, 830, 1500, 1.2, pal::kMonsters);
+  Trees(c, 420, 660, 1470, 34, Colour::Hex(0x2f5a3a), Colour::Hex(0x4d7f52), 4);
   c.Draw(svg);
   Hills(svg, 1560, 70, Colour::Hex(0x24203f), 5);
+  Sticker f(pal::kInk, 16, 8);
+  Trees(f, 30, 1060, 1700, 46, Colour::Hex(0x1d2a3a), Colour::Hex(0x2e4258), 6);
+  f.Draw(svg);
   Vignette(svg, 0.5);
 }
 
@@ -108,47 +132,62 @@ void MenuBackground(Svg& svg) {
             pal::kWhite);
   }
   cl.Draw(svg);
+  const std::string sun = svg.RadialGradient({860, 240}, 260, {{0.3, pal::kGold.light, 0.9}, {1, pal::kGold.light, 0}});
+  svg.Draw(Shape::Circle(860, 240, 260), Fill(Paint::Url(sun)));
+  svg.Draw(Shape::Circle(860, 240, 90), Inked(pal::kGold.light, pal::kGold.base, 10));
   Hills(svg, 1280, 110, Colour::Hex(0x8fb86a), 21);
   Sticker c(pal::kInk, 16, 8);
   Castle(c, 200, 1330, 1.1, pal::kHumans);
   Castle(c, 880, 1350, 1.0, pal::kZombiez);
+  Trees(c, 380, 700, 1340, 36, Colour::Hex(0x3f7a3a), Colour::Hex(0x67a655), 22);
   c.Draw(svg);
   Hills(svg, 1460, 90, Colour::Hex(0x6f9f4e), 23);
   Hills(svg, 1640, 80, Colour::Hex(0x577f3c), 25);
+  Sticker f(pal::kInk, 16, 8);
+  Trees(f, 20, 1070, 1720, 44, Colour::Hex(0x2f6a34), Colour::Hex(0x4f9444), 26);
+  f.Draw(svg);
   // A darker foot where the buttons stand.
   const std::string foot = svg.LinearGradient({0, 1300}, {0, kH}, {{0, pal::kNavy.shade, 0}, {1, pal::kNavy.shade, 0.75}});
   svg.Draw(Shape::Rect(0, 1300, kW, kH - 1300), Fill(Paint::Url(foot)));
 }
 
 void Logo(Svg& svg) {
-  // Wings either side of a crest, over a ribbon the title is written on.
+  // Feathered wings behind a crest, and a ribbon in front that carries the
+  // title the game writes.
   Sticker s(pal::kInk, 18, 8);
+  const double angles[] = {236, 222, 208, 194, 180};
+  const double lengths[] = {190, 250, 300, 340, 350};
   for (double dir : {-1.0, 1.0}) {
-    std::vector<Pt> wing{{512, 150}};
+    const Pt root{512 + dir * 70, 210};
     for (int i = 0; i < 5; ++i) {
-      const double x = 512 + dir * (150 + i * 70), y = 60 + i * 24;
-      wing.push_back({x, y});
-      wing.push_back({x - dir * 20, y + 50});
-    }
-    wing.push_back({512 + dir * 300, 270});
-    wing.push_back({512, 250});
-    s.Part(Shape::Polygon(wing), pal::kGold.base);
-    for (int i = 0; i < 4; ++i) {
-      const double x = 512 + dir * (180 + i * 70);
-      s.Flat(Shape::Polygon({{x, 106 + i * 24.0}, {x + dir * 40, 90 + i * 24.0}, {x + dir * 30, 130 + i * 24.0}}), pal::kGold.light, 0.9);
+      const double a = dir < 0 ? angles[i] : 180 - angles[i];
+      const Pt tip = Polar(root, lengths[i], a), mid = Polar(root, lengths[i] * 0.55, a), near = Polar(root, lengths[i] * 0.9, a);
+      s.Part(TaperedLimb(root, tip, 70, 44), i % 2 ? pal::kGold.shade : pal::kGold.base);
+      s.Flat(TaperedLimb(mid, near, 14, 10), pal::kGold.light, 0.9);
     }
   }
-  s.Part(Shape::FromPath(Path().M(512, 16).Q(590, 40, 650, 40).Q(656, 230, 512, 330).Q(368, 230, 374, 40).Q(434, 40, 512, 16).Z()), pal::kNavy.base);
-  s.Part(Shape::Circle(512, 150, 76), pal::kCosmo.base);
-  s.Flat(Shape::Circle(486, 124, 30), pal::kCosmo.light, 0.7);
-  s.Part(Shape::FromPath(Path().M(404, 170).Q(512, 110, 620, 140).Q(630, 152, 610, 156).Q(512, 140, 414, 186).Q(396, 186, 404, 170).Z()), pal::kGold.light);
-  for (double a : {40.0, -40.0}) {
-    const Transform t = Transform().Rotate(a, 512, 230);
-    s.Part(Shape::Polygon({{502, 300}, {502, 170}, {512, 150}, {522, 170}, {522, 300}}).Transformed(t), pal::kMetalLight);
-    s.Part(Shape::Rect(482, 290, 60, 14, 6).Transformed(t), pal::kGold.base);
+  for (double a : {38.0, -38.0}) {
+    const Transform t = Transform().Rotate(a, 512, 200);
+    s.Part(Shape::Polygon({{500, 330}, {500, 60}, {512, 30}, {524, 60}, {524, 330}}).Transformed(t), pal::kMetalLight);
+    s.Part(Shape::Rect(478, 300, 68, 18, 8).Transformed(t), pal::kGold.base);
   }
-  s.Part(Shape::FromPath(Path().M(140, 250).H(884).L(920, 290).L(884, 330).H(140).L(104, 290).Z()), pal::kRed.base);
-  s.Flat(Shape::Rect(150, 262, 724, 10, 5), pal::kRed.light, 0.8);
+  Path crest;
+  crest.M(512, 22).Q(574, 46, 626, 46).Q(634, 200, 512, 300).Q(390, 200, 398, 46).Q(450, 46, 512, 22).Z();
+  s.Part(Shape::FromPath(crest), pal::kGold.base);
+  s.Flat(Shape::FromPath(Path().M(512, 44).Q(562, 64, 604, 64).Q(608, 190, 512, 274).Q(416, 190, 420, 64).Q(462, 64, 512, 44).Z()),
+         pal::kNavy.base);
+  s.Part(Shape::Circle(512, 140, 62), pal::kCosmo.base);
+  s.Flat(Shape::Circle(490, 118, 24), pal::kCosmo.light, 0.8);
+  s.Part(Shape::FromPath(Path().M(424, 158).Q(512, 104, 600, 128).Q(610, 140, 592, 144).Q(512, 128, 432, 172).Q(416, 172, 424, 158).Z()),
+         pal::kGold.light);
+  for (const Pt p : {Pt{452, 84}, Pt{574, 196}, Pt{580, 86}}) s.Part(Shape::Polygon(Star(p, 13, 5, 4)), pal::kWhite);
+  // The ribbon, its folded tails behind it.
+  for (double dir : {-1.0, 1.0}) {
+    const double x = 512 + dir * 380;
+    s.Part(Shape::Polygon({{x, 270}, {x + dir * 110, 270}, {x + dir * 80, 310}, {x + dir * 110, 350}, {x, 350}}), pal::kRed.shade);
+  }
+  s.Part(Shape::FromPath(Path().M(150, 250).Q(512, 222, 874, 250).V(338).Q(512, 310, 150, 338).Z()), pal::kRed.base);
+  s.Flat(Shape::FromPath(Path().M(170, 262).Q(512, 236, 854, 262).V(274).Q(512, 248, 170, 274).Z()), pal::kRed.light, 0.8);
   s.Draw(svg);
 }
 
