@@ -28,6 +28,15 @@ void TileEdge(Svg& svg) {
   svg.Draw(Shape::Polyline({{4, 250}, {4, 4}, {250, 4}}), Stroke(pal::kWhite, 3, 0.15));
 }
 
+// A tile's ground colour with soft patches of other tones scattered over it.
+void TileGround(Svg& svg, Rng& rng, Colour base, std::initializer_list<Colour> patches, int n, double size) {
+  svg.Draw(Shape::Rect(0, 0, 256, 256), Fill(base));
+  for (int i = 0; i < n; ++i) {
+    const Colour c = *(patches.begin() + i % patches.size());
+    svg.Draw(Shape::Ellipse(rng.Range(30, 226), rng.Range(30, 226), rng.Range(size, size * 2), rng.Range(size / 2, size)), Fill(c, 0.5));
+  }
+}
+
 void Tuft(Sticker& s, Pt p, double h, Colour c) {
   s.Part(Shape::Polygon({{p.x - h * 0.5, p.y}, {p.x - h * 0.35, p.y - h * 0.7}, {p.x - h * 0.1, p.y - h * 0.2}, {p.x, p.y - h},
                          {p.x + h * 0.12, p.y - h * 0.25}, {p.x + h * 0.4, p.y - h * 0.75}, {p.x + h * 0.5, p.y}}),
@@ -36,11 +45,7 @@ void Tuft(Sticker& s, Pt p, double h, Colour c) {
 
 void Ground(Svg& svg, int variant) {
   Rng rng(100 + variant);
-  svg.Draw(Shape::Rect(0, 0, 256, 256), Fill(kGrass.base));
-  for (int i = 0; i < 4; ++i) {
-    const Pt p{rng.Range(30, 226), rng.Range(30, 226)};
-    svg.Draw(Shape::Ellipse(p.x, p.y, rng.Range(30, 60), rng.Range(16, 30)), Fill(i % 2 ? kGrass.dark : kGrass.light, 0.55));
-  }
+  TileGround(svg, rng, kGrass.base, {kGrass.light, kGrass.dark}, 4, 30);
   Sticker s(kGrass.ink, 0, kTerrainLine);
   if (variant == 1) s.Part(Shape::Ellipse(rng.Range(70, 180), rng.Range(70, 180), 34, 20), Colour::Hex(0xa3875a));
   for (int i = 0; i < 5; ++i) Tuft(s, {rng.Range(24, 232), rng.Range(40, 240)}, rng.Range(18, 28), kGrass.light);
@@ -60,10 +65,7 @@ void Ground(Svg& svg, int variant) {
 
 void Water(Svg& svg, int variant) {
   Rng rng(200 + variant);
-  svg.Draw(Shape::Rect(0, 0, 256, 256), Fill(kSea.base));
-  for (int i = 0; i < 3; ++i) {
-    svg.Draw(Shape::Ellipse(rng.Range(40, 216), rng.Range(40, 216), rng.Range(40, 70), rng.Range(20, 34)), Fill(kSea.dark, 0.5));
-  }
+  TileGround(svg, rng, kSea.base, {kSea.dark}, 3, 38);
   for (int i = 0; i < 6; ++i) {
     const double x = rng.Range(20, 190), y = 30 + i * 38 + rng.Range(-8, 8), w = rng.Range(36, 60);
     Path p;
@@ -81,7 +83,7 @@ void Water(Svg& svg, int variant) {
 
 void Mountains(Svg& svg, int variant) {
   Rng rng(300 + variant);
-  svg.Draw(Shape::Rect(0, 0, 256, 256), Fill(kRock.base));
+  TileGround(svg, rng, kRock.base, {kRock.dark}, 2, 30);
   Sticker s(kRock.ink, 0, kTerrainLine);
   // Two or three peaks, the tallest behind.
   const int peaks = variant == 1 ? 2 : 3;
@@ -101,10 +103,7 @@ void Mountains(Svg& svg, int variant) {
 
 void Oil(Svg& svg, int variant) {
   Rng rng(400 + variant);
-  svg.Draw(Shape::Rect(0, 0, 256, 256), Fill(kTar.base));
-  for (int i = 0; i < 5; ++i) {
-    svg.Draw(Shape::Ellipse(rng.Range(30, 226), rng.Range(30, 226), rng.Range(20, 40), rng.Range(10, 20)), Fill(kTar.light, 0.5));
-  }
+  TileGround(svg, rng, kTar.base, {kTar.light}, 5, 20);
   Sticker s(kTar.ink, 0, kTerrainLine);
   const int pools = 2 + variant % 2;
   for (int i = 0; i < pools; ++i) {
@@ -122,7 +121,7 @@ void Oil(Svg& svg, int variant) {
 
 void Forest(Svg& svg, int variant) {
   Rng rng(500 + variant);
-  svg.Draw(Shape::Rect(0, 0, 256, 256), Fill(kWood.base));
+  TileGround(svg, rng, kWood.base, {kWood.dark}, 3, 26);
   Sticker s(kWood.ink, 0, kTerrainLine);
   // Tall canopies fill the lower half: a unit standing here is hidden.
   for (int row = 0; row < 2; ++row) {

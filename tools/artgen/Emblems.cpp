@@ -51,7 +51,7 @@ void ScienceEmblem(Svg& svg, const Science& sc) {
   svg.Draw(Shape::Polygon({hex[5], hex[0], hex[1], Polar({128, 128}, 104, -30), Polar({128, 128}, 104, -90), Polar({128, 128}, 104, -150)}),
            Fill(sc.ramp.light, 0.5));
   if (sc.pips == 0) {
-    PlaceGlyph(svg, sc.glyph, sc.ink, {128, 126}, 0.5);
+    PlaceGlyph(svg, sc.glyph, sc.ink, {128, 124}, 0.56);
     return;
   }
   PlaceGlyph(svg, sc.glyph, sc.ink, {128, 104}, 0.42);
@@ -103,7 +103,7 @@ void AddPerksAndSciences(Catalogue& c) {
       {"modernmedicine", pal::kGreen, glyph::Medkit, {pal::kWhite, pal::kRed.base, pal::kMetalDark}, 0},
       {"ancientpower", kOrange, glyph::Obelisk, {Colour::Hex(0xeadfc4), pal::kCyan.light, Colour::Hex(0x7a6c5c)}, 0},
       {"waterpower", pal::kCyan, glyph::Drop, {pal::kWhite, {}, {}}, 0},
-      {"poisonfang", pal::kViolet, glyph::Fang, {pal::kWhite, pal::kGreen.light, {}}, 0},
+      {"poisonfang", pal::kViolet, glyph::Fang, {pal::kWhite, pal::kGreen.light, pal::kRed.shade}, 0},
       {"supergrowth", pal::kGreen, glyph::Sprout, {pal::kGreen.light, {}, Colour::Hex(0x7a5232)}, 0},
       {"sciencebreakthrough", kPink, glyph::Atom, {pal::kWhite, pal::kGold.light, {}}, 0},
       {"win", pal::kNavy, glyph::Trophy, {pal::kGold.base, pal::kGold.light, pal::kGold.shade}, 0},

@@ -105,7 +105,7 @@ void Heart(Sticker& s, const GlyphInk& k) {
 
 void HeartPlus(Sticker& s, const GlyphInk& k) {
   Heart(s, k);
-  s.Part(Shape::Polygon(PlusPoints(40, 13)).Transformed(Transform().Translate(44, 44).Scale(0.66).Translate(0, 0)), k.accent);
+  s.Part(Shape::Polygon(PlusPoints(52, 17)).Transformed(Transform().Translate(38, 44).Scale(0.7)), k.accent);
 }
 
 void Rocket(Sticker& s, const GlyphInk& k) {
@@ -293,9 +293,13 @@ void Obelisk(Sticker& s, const GlyphInk& k) {
 }
 
 void Fang(Sticker& s, const GlyphInk& k) {
-  s.Part(Shape::FromPath(Path().M(52, 48).Q(128, 24, 204, 48).Q(180, 120, 140, 200).Q(128, 214, 118, 196).Q(84, 120, 52, 48).Z()), k.fill);
-  s.Flat(Shape::FromPath(Path().M(76, 56).Q(104, 50, 116, 52).Q(110, 110, 124, 170).Q(96, 110, 76, 56).Z()), pal::kWhite, 0.6);
-  s.Part(Shape::FromPath(Path().M(176, 150).C(176, 150, 204, 184, 204, 200).A(28, 28, 0, false, true, 148, 200).C(148, 184, 176, 150, 176, 150).Z()),
+  // Two curved fangs under a gum, venom dripping from one.
+  for (double x : {64.0, 140.0}) {
+    s.Part(Shape::FromPath(Path().M(x, 56).H(x + 56).Q(x + 50, 130, x + 18, 196).Q(x + 10, 208, x + 8, 192).Q(x + 10, 120, x, 56).Z()), k.fill);
+    s.Flat(Shape::FromPath(Path().M(x + 12, 66).H(x + 24).Q(x + 22, 120, x + 12, 160).Q(x + 12, 110, x + 12, 66).Z()), pal::kWhite, 0.7);
+  }
+  s.Part(Shape::Rect(40, 32, 176, 38, 19), k.dark);
+  s.Part(Shape::FromPath(Path().M(160, 190).C(160, 190, 186, 220, 186, 234).A(26, 26, 0, false, true, 134, 234).C(134, 220, 160, 190, 160, 190).Z()),
          k.accent);
 }
 

@@ -79,6 +79,15 @@ void Tracks(Sticker& s, double x0, double x1, double top, double bottom, int whe
   }
 }
 
+void Legs(Sticker& s, Pt farHip, Pt farFoot, Pt nearHip, Pt nearFoot, double width, Colour farLeg, Colour nearLeg,
+          Colour boots) {
+  s.Part(Limb(farHip, farFoot, width), farLeg);
+  s.Part(Limb(nearHip, nearFoot, width), nearLeg);
+  for (const Pt f : {farFoot, nearFoot}) {
+    s.Part(Shape::Rect(f.x - width * 0.75, f.y - width * 0.2, width * 1.6, width * 0.66, width * 0.33), boots);
+  }
+}
+
 void FlagPole(Sticker& s, double x, double bottom, double top, Colour flag) {
   s.Part(Bar({x, bottom}, {x, top}, 6), pal::kMetalDark);
   s.Part(Pennant(x + 3, top, 40, 26), flag);

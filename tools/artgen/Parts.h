@@ -31,6 +31,9 @@ void Eye(Sticker& s, Pt c, double r, Colour white = pal::kWhite);
 // Tracks with their wheels, for tanks and crawlers.
 void Tracks(Sticker& s, double x0, double x1, double top, double bottom, int wheels, Colour belt = pal::kMetalDark,
             Colour wheel = pal::kMetal);
+// Two legs from the hips down to booted feet facing right, the far leg first.
+void Legs(Sticker& s, Pt farHip, Pt farFoot, Pt nearHip, Pt nearFoot, double width, Colour farLeg, Colour nearLeg,
+          Colour boots);
 // A pole with a pennant on top.
 void FlagPole(Sticker& s, double x, double bottom, double top, Colour flag);
 

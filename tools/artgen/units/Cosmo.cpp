@@ -20,10 +20,7 @@ void Paratrooper(Svg& svg) {
   GroundShadow(svg, 128, 46);
   Sticker s(R.ink);
   s.Part(Shape::Rect(90, 150, 24, 44, 8), R.light);
-  s.Part(Limb({116, 198}, {110, 226}, 18), R.base);
-  s.Part(Limb({140, 198}, {148, 226}, 18), R.base);
-  s.Part(Shape::Rect(96, 222, 28, 12, 6), pal::kWhite);
-  s.Part(Shape::Rect(136, 222, 28, 12, 6), pal::kWhite);
+  Legs(s, {116, 198}, {110, 226}, {140, 198}, {148, 226}, 18, R.base, R.base, pal::kWhite);
   s.Part(Shape::Rect(102, 148, 58, 56, 16), R.base);
   s.Flat(Shape::Rect(110, 156, 20, 36, 8), R.light);
   Helmet(s, {132, 126}, 26);
@@ -40,10 +37,7 @@ void Cutter(Svg& svg) {
   GroundShadow(svg, 128, 60);
   Sticker s(R.ink);
   s.Part(Shape::Rect(80, 134, 30, 56, 10), R.shade);
-  s.Part(Limb({112, 194}, {104, 224}, 24), R.shade);
-  s.Part(Limb({146, 194}, {154, 224}, 24), R.base);
-  s.Part(Shape::Rect(88, 220, 34, 14, 6), pal::kWhite);
-  s.Part(Shape::Rect(140, 220, 34, 14, 6), pal::kWhite);
+  Legs(s, {112, 194}, {104, 222}, {146, 194}, {154, 222}, 22, R.shade, R.base, pal::kWhite);
   s.Part(Shape::Rect(94, 130, 76, 74, 22), R.base);
   s.Flat(Shape::Rect(104, 140, 16, 48, 8), R.light);
   s.Part(Shape::Rect(120, 178, 30, 12, 5), R.shade);

@@ -11,10 +11,7 @@ constexpr Ramp R = pal::kHumans;
 void Soldier(Svg& svg) {
   GroundShadow(svg, 128, 44);
   Sticker s(R.ink);
-  s.Part(Limb({114, 196}, {108, 226}, 18), R.shade);
-  s.Part(Limb({140, 196}, {146, 226}, 18), R.shade);
-  s.Part(Shape::Rect(94, 222, 28, 12, 6), pal::kMetalDark);
-  s.Part(Shape::Rect(134, 222, 28, 12, 6), pal::kMetalDark);
+  Legs(s, {114, 196}, {108, 226}, {140, 196}, {146, 226}, 18, R.shade, R.shade, pal::kMetalDark);
   s.Part(Shape::Rect(98, 146, 60, 58, 16), R.base);
   s.Flat(Shape::Rect(106, 154, 14, 38, 7), R.light);
   s.Part(Shape::Rect(98, 186, 60, 10, 3), R.ink);
