@@ -269,14 +269,13 @@ void Town(Svg& svg, Ramp owner, int level) {
     double x, w, h;
   };
   static const std::vector<std::vector<H>> layouts{
-      {{128, 76, 56}},
-      {{96, 66, 52}, {168, 58, 44}},
-      {{74, 58, 46}, {132, 70, 58}, {192, 54, 40}},
+      {{128, 96, 70}},
+      {{92, 80, 62}, {174, 70, 54}},
+      {{70, 66, 52}, {134, 80, 66}, {198, 62, 48}},
       {{60, 56, 44}, {196, 56, 44}},
       {{84, 50, 40}, {172, 50, 40}},
   };
   for (const auto& h : layouts[level]) House(s, h.x, 224, h.w, h.h, owner);
-  if (level == 2) s.Part(Shape::Circle(218, 214, 10), pal::kMetal);
   s.Draw(svg);
 }
 
