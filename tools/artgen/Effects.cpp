@@ -44,7 +44,7 @@ void Swirl(Svg& svg) {
   // A spiral arm: an outer and an inner edge of one widening curve.
   std::vector<Pt> outer, inner;
   for (int i = 0; i <= 60; ++i) {
-    const double t = i / 60.0, a = -90 + t * 540, r = 14 + t * 100, w = 4 + t * 22;
+    const double t = i / 60.0, a = -90 + t * 540, r = 14 + t * 90, w = 4 + t * 20;
     outer.push_back(Polar({128, 128}, r + w / 2, a));
     inner.push_back(Polar({128, 128}, r - w / 2, a));
   }

@@ -17,8 +17,8 @@ void RankBadge(Svg& svg, int rank, Ramp metal) {
     for (double dir : {-1.0, 1.0}) {
       for (int i = 0; i < 6; ++i) {
         const double a = 100 + i * 26.0;
-        const Pt p = Polar({128, 128}, 112, dir > 0 ? 180 - a : a);
-        s.Part(Shape::Ellipse(p.x, p.y, 17, 9).Transformed(Transform().Rotate((dir > 0 ? 180 - a : a) + 90, p.x, p.y)), pal::kGreen.base);
+        const Pt p = Polar({128, 128}, 106, dir > 0 ? 180 - a : a);
+        s.Part(Shape::Ellipse(p.x, p.y, 15, 8).Transformed(Transform().Rotate((dir > 0 ? 180 - a : a) + 90, p.x, p.y)), pal::kGreen.base);
       }
     }
   }

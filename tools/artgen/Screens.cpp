@@ -194,14 +194,14 @@ void Logo(Svg& svg) {
 void WinBanner(Svg& svg) {
   Sticker s(pal::kInk);
   for (double dir : {-1.0, 1.0}) {
-    s.Part(Shape::Polygon({{128 + dir * 80, 120}, {128 + dir * 124, 130}, {128 + dir * 106, 156}, {128 + dir * 124, 182}, {128 + dir * 80, 176}}),
+    s.Part(Shape::Polygon({{128 + dir * 80, 120}, {128 + dir * 116, 130}, {128 + dir * 100, 156}, {128 + dir * 116, 182}, {128 + dir * 80, 176}}),
            pal::kPlayer.shade);
   }
   s.Part(Shape::FromPath(Path().M(34, 110).Q(128, 92, 222, 110).V(170).Q(128, 152, 34, 170).Z()), pal::kPlayer.base);
   s.Flat(Shape::FromPath(Path().M(44, 118).Q(128, 102, 212, 118).V(128).Q(128, 112, 44, 128).Z()), pal::kPlayer.light);
   for (double dir : {-1.0, 1.0}) {
     for (int i = 0; i < 4; ++i) {
-      const Pt p{128 + dir * (50 + i * 24.0), 214 - i * 8.0};
+      const Pt p{128 + dir * (36 + i * 20.0), 216 - i * 10.0};
       s.Part(Shape::Ellipse(p.x, p.y, 14, 8).Transformed(Transform().Rotate(dir * -30, p.x, p.y)), pal::kGreen.base);
     }
   }

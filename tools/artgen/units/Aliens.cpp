@@ -62,7 +62,7 @@ void Cruiser(Svg& svg) {
   s.Part(Shape::Polygon({{54, 154}, {116, 154}, {76, 204}, {44, 204}}), R.shade);
   s.Part(Shape::Polygon({{8, 108}, {30, 96}, {30, 164}, {8, 152}}), pal::kCyan.base);
   Path hull;
-  hull.M(24, 90).Q(150, 70, 250, 130).Q(150, 190, 24, 170).Z();
+  hull.M(24, 90).Q(146, 70, 242, 130).Q(146, 190, 24, 170).Z();
   s.Part(Shape::FromPath(hull), R.base);
   s.Flat(Shape::FromPath(Path().M(44, 100).Q(140, 86, 216, 120).L(44, 120).Z()), R.light);
   s.Part(Shape::Ellipse(152, 110, 38, 18), pal::kCyan.light);

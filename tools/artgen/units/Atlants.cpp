@@ -93,8 +93,8 @@ void Octopus(Svg& svg) {
     double x, dx, curl;
     bool front;
   };
-  const Arm arms[] = {{92, -70, -22, false}, {164, 70, 22, false}, {100, -34, 20, true},
-                      {156, 36, -20, true},  {116, -80, -24, true}, {140, 86, 24, true}};
+  const Arm arms[] = {{92, -62, -20, false}, {164, 62, 20, false}, {100, -32, 18, true},
+                      {156, 34, -18, true},  {116, -72, -20, true}, {140, 76, 20, true}};
   for (const auto& a : arms) {
     const Shape t = Tentacle({a.x, 140}, a.dx, 228, 30, a.curl);
     s.Part(t, a.front ? R.base : R.shade);
@@ -121,21 +121,21 @@ void Whale(Svg& svg) {
   s.Part(Crenellated(72, 176, 86, 140, 5, 10), R.light);
   s.Part(Arch(124, 140, 28, 34), R.ink);
   FlagPole(s, 81, 32, 8, R.light);
-  s.Part(Shape::FromPath(Path().M(44, 170).Q(18, 146, 8, 108).Q(24, 124, 36, 122).Q(30, 104, 38, 92).Q(52, 130, 64, 160).Z()), R.shade);
+  s.Part(Shape::FromPath(Path().M(48, 170).Q(24, 146, 16, 108).Q(30, 124, 40, 122).Q(36, 104, 44, 92).Q(56, 130, 66, 160).Z()), R.shade);
   Path body;
-  body.M(40, 196).Q(40, 134, 140, 132).Q(236, 130, 246, 192).Q(248, 222, 210, 224).L(70, 224).Q(40, 220, 40, 196).Z();
+  body.M(42, 196).Q(42, 134, 140, 132).Q(232, 130, 240, 192).Q(242, 222, 206, 224).L(70, 224).Q(42, 220, 42, 196).Z();
   s.Part(Shape::FromPath(body), R.base);
   s.Flat(Shape::FromPath(Path().M(70, 170).Q(100, 146, 160, 144).Q(110, 158, 84, 178).Z()), R.light);
-  s.Part(Shape::FromPath(Path().M(120, 224).Q(150, 204, 244, 200).Q(236, 222, 210, 224).Z()), R.light);
-  s.Ink(Shape::FromPath(Path().M(186, 196).Q(214, 204, 242, 192)), 5);
+  s.Part(Shape::FromPath(Path().M(120, 224).Q(150, 204, 238, 200).Q(232, 222, 206, 224).Z()), R.light);
+  s.Ink(Shape::FromPath(Path().M(184, 196).Q(210, 204, 236, 192)), 5);
   Eye(s, {196, 172}, 9);
   s.Flat(Shape::Polygon({{130, 210}, {150, 200}, {146, 214}}), R.shade);
   // The sea it swims in.
-  std::vector<Pt> sea{{6, 250}};
-  for (int i = 0; i <= 12; ++i) sea.push_back({6 + i * 20.3, i % 2 ? 226.0 : 232.0});
-  sea.push_back({250, 250});
+  std::vector<Pt> sea{{14, 242}};
+  for (int i = 0; i <= 12; ++i) sea.push_back({14 + i * 19.0, i % 2 ? 224.0 : 230.0});
+  sea.push_back({242, 242});
   s.Part(Shape::Polygon(sea), kSea);
-  s.Flat(Shape::Polygon({{20, 240}, {60, 238}, {60, 242}, {20, 244}}), pal::kWhite, 0.7);
+  s.Flat(Shape::Polygon({{30, 234}, {70, 232}, {70, 236}, {30, 238}}), pal::kWhite, 0.7);
   s.Draw(svg);
 }
 

@@ -54,7 +54,7 @@ void Spider(Svg& svg) {
     Pt root, knee, foot;
   };
   const Leg legs[] = {
-      {{110, 150}, {52, 90}, {12, 226}},  {{150, 160}, {210, 94}, {246, 222}}, {{114, 156}, {72, 106}, {40, 230}},
+      {{110, 150}, {56, 90}, {20, 226}},  {{150, 160}, {206, 94}, {238, 222}}, {{114, 156}, {72, 106}, {40, 230}},
       {{150, 164}, {194, 110}, {222, 230}}, {{120, 162}, {92, 122}, {68, 232}}, {{148, 168}, {178, 126}, {198, 232}},
       {{126, 166}, {110, 136}, {94, 232}},  {{146, 170}, {162, 140}, {174, 232}},
   };
@@ -78,9 +78,9 @@ void Dragos(Svg& svg) {
   GroundShadow(svg, 124, 104);
   Sticker s(R.ink);
   // Far wing, tail, legs, body, near wing, neck and head.
-  s.Part(Shape::Polygon({{112, 128}, {70, 34}, {58, 70}, {32, 66}, {44, 104}, {22, 112}, {84, 150}}), R.shade);
-  s.Part(Shape::FromPath(Path().M(70, 176).Q(30, 200, 14, 160).Q(22, 196, 66, 210).Z()), R.base);
-  s.Part(Shape::Polygon({{8, 150}, {24, 166}, {12, 178}}), R.light);
+  s.Part(Shape::Polygon({{112, 128}, {72, 34}, {62, 70}, {38, 66}, {48, 104}, {28, 112}, {84, 150}}), R.shade);
+  s.Part(Shape::FromPath(Path().M(72, 176).Q(36, 200, 22, 160).Q(28, 196, 68, 210).Z()), R.base);
+  s.Part(Shape::Polygon({{14, 150}, {30, 166}, {18, 178}}), R.light);
   s.Part(Limb({94, 190}, {86, 228}, 22), R.shade);
   s.Part(Limb({150, 190}, {160, 228}, 22), R.shade);
   s.Part(Shape::Ellipse(120, 176, 58, 40), R.base);
@@ -93,19 +93,19 @@ void Dragos(Svg& svg) {
   s.Part(TaperedLimb({150, 168}, {196, 104}, 40, 28), R.base);
   s.Part(Shape::Polygon({{188, 84}, {196, 60}, {204, 86}}), pal::kWhite);
   s.Part(Shape::Ellipse(206, 100, 30, 20), R.base);
-  s.Part(Shape::Polygon({{220, 108}, {248, 104}, {232, 118}}), R.base);
-  Teeth(s, 222, 242, 110, 3, 6);
+  s.Part(Shape::Polygon({{220, 108}, {242, 104}, {230, 118}}), R.base);
+  Teeth(s, 220, 238, 110, 3, 6);
   Eye(s, {208, 94}, 7);
-  s.Draw(svg, {128, 236}, 1.06);
+  s.Draw(svg, {128, 236}, 1.03);
 }
 
 void Nest(Svg& svg) {
   GroundShadow(svg, 128, 120);
   Sticker s(R.ink);
   // Bone spires for towers, a hive for a keep, a maw for a gate.
-  for (double x : {22.0, 48.0, 208.0, 234.0}) {
+  for (double x : {28.0, 52.0, 204.0, 228.0}) {
     const double top = (x < 40 || x > 220) ? 100 : 64;
-    s.Part(Shape::Polygon({{x - 16, 232}, {x, top}, {x + 16, 232}}), pal::kWhite.Mix(R.light, 0.4));
+    s.Part(Shape::Polygon({{x - 14, 232}, {x, top}, {x + 14, 232}}), pal::kWhite.Mix(R.light, 0.4));
   }
   Path hive;
   hive.M(28, 232).Q(20, 150, 74, 120).Q(96, 40, 128, 24).Q(160, 40, 182, 120).Q(236, 150, 228, 232).Z();

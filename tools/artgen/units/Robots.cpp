@@ -49,9 +49,9 @@ void KillerRobot(Svg& svg) {
   s.Part(Shape::Rect(100, 98, 58, 36, 10), R.base);
   Visor(s, 118, 108, 40, 16);
   // The saw arm.
-  s.Part(Limb({160, 150}, {206, 158}, 18), R.base);
-  s.Part(Shape::Polygon(Star({220, 158}, 30, 22, 12)), R.light);
-  s.Part(Shape::Circle(220, 158, 9), R.base);
+  s.Part(Limb({160, 150}, {198, 158}, 18), R.base);
+  s.Part(Shape::Polygon(Star({212, 158}, 28, 20, 12)), R.light);
+  s.Part(Shape::Circle(212, 158, 9), R.base);
   s.Draw(svg);
 }
 
@@ -102,7 +102,7 @@ void Bomber(Svg& svg) {
 void Factory(Svg& svg) {
   GroundShadow(svg, 128, 120);
   Sticker s(R.ink);
-  for (const Pt p : {Pt{46, 26}, Pt{64, 16}, Pt{204, 30}, Pt{220, 18}}) s.Part(Shape::Circle(p, 12), pal::kMetalLight);
+  for (const Pt p : {Pt{46, 28}, Pt{64, 20}, Pt{204, 30}, Pt{220, 22}}) s.Part(Shape::Circle(p, 11), pal::kMetalLight);
   for (double x : {30.0, 190.0}) {
     s.Part(Shape::Rect(x, 40, 36, 194, 6), R.shade);
     s.Part(Shape::Rect(x - 4, 40, 44, 14, 4), R.light);
