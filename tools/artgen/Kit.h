@@ -11,8 +11,8 @@ namespace artgen {
 // A framed panel filling w x h whose frame stays inside `border` units of
 // every edge, so the game can stretch its middle. The body may be see-through.
 void Panel(Svg& svg, double w, double h, double border, Ramp body, Ramp trim, double bodyOpacity = 1);
-// A pill button filling w x h; its ends and its bands stay in the outer
-// `ends` units, the middle is flat.
+// A pill button filling w x h; its round ends, lit top band and shaded lip
+// stay within 48 units of the edges, so it stretches as a nine-slice.
 void Button(Svg& svg, double w, double h, Ramp ramp);
 // A round badge: ink rim, coloured disc, a light crescent on top.
 void Badge(Svg& svg, Pt c, double r, Ramp ramp);
