@@ -1,0 +1,93 @@
+#include "engine/sdl/SvgRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::sdl::RasterizeSvg;
+using engine::sdl::RgbaImage;
+using engine::sdl::WritePng;
+
+std::filesystem::path WriteFile(const TempFolder& dir, const std::string& name, const std::string& text) {
+  const auto path = dir.path() / name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+// A wide picture: red on its left half, half-transparent blue on its right.
+const char* const kWide =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"64\" viewBox=\"0 0 512 64\">"
+    "<rect x=\"0\" y=\"0\" width=\"256\" height=\"64\" fill=\"#ff0000\"/>"
+    "<rect x=\"256\" y=\"0\" width=\"256\" height=\"64\" fill=\"#0000ff\" fill-opacity=\"0.5\"/></svg>";
+
+TEST(SvgRaster, FitsTheAskedSizeKeepingTheShape) {
+  TempFolder dir;
+  const auto file = WriteFile(dir, "wide.svg", kWide);
+  struct Case {
+    int w, h, expectW, expectH;
+  };
+  for (const Case c : {Case{512, 64, 512, 64}, Case{256, 256, 256, 32}, Case{128, 512, 128, 16},
+                       Case{1024, 32, 256, 32}}) {
+    const RgbaImage img = RasterizeSvg(file, c.w, c.h);
+    EXPECT_EQ(img.width, c.expectW) << c.w << "x" << c.h;
+    EXPECT_EQ(img.height, c.expectH) << c.w << "x" << c.h;
+    EXPECT_EQ(img.pixels.size(), static_cast<std::size_t>(img.width) * img.height * 4);
+  }
+}
+
+TEST(SvgRaster, PixelsAreStraightRgba) {
+  TempFolder dir;
+  const RgbaImage img = RasterizeSvg(WriteFile(dir, "wide.svg", kWide), 512, 64);
+  const auto* red = img.At(100, 30);
+  EXPECT_EQ(red[0], 255);
+  EXPECT_EQ(red[1], 0);
+  EXPECT_EQ(red[2], 0);
+  EXPECT_EQ(red[3], 255);
+  // Not premultiplied: a half-transparent blue keeps its full blue.
+  const auto* blue = img.At(400, 30);
+  EXPECT_EQ(blue[0], 0);
+  EXPECT_GE(blue[2], 250);
+  EXPECT_NEAR(blue[3], 128, 2);
+}
+
+TEST(SvgRaster, FailuresNameTheFile) {
+  TempFolder dir;
+  const auto missing = dir.path() / "missing.svg";
+  const auto garbage = WriteFile(dir, "garbage.svg", "not a picture at all");
+  for (const auto& file : {missing, garbage}) {
+    try {
+      RasterizeSvg(file, 64, 64);
+      ADD_FAILURE() << "no error for " << file;
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(RasterizeSvg(WriteFile(dir, "ok.svg", kWide), 0, 64), std::invalid_argument);
+}
+
+TEST(SvgRaster, WritesPngAndNamesAnUnwritableFile) {
+  TempFolder dir;
+  RgbaImage img(8, 4);
+  for (auto& b : img.pixels) b = 200;
+  const auto good = dir.path() / "out.png";
+  WritePng(img, good);
+  std::ifstream in(good, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+
+  const auto bad = dir.path() / "no-such-folder" / "out.png";
+  try {
+    WritePng(img, bad);
+    ADD_FAILURE() << "no error for " << bad;
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find(bad.string()), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(WritePng(RgbaImage{}, good), std::invalid_argument);
+}
+
+}  // namespace
