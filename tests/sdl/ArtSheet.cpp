@@ -5,7 +5,7 @@
 
 namespace arttest {
 
-std::filesystem::path AssetsDir() { return ORVANTA_ASSETS_DIR; }
+std::filesystem::path AssetsDir() { return ORVANTA_SOURCE_ASSETS_DIR; }
 
 std::filesystem::path ShotsDir() {
   const std::filesystem::path dir = ORVANTA_SHOTS_DIR;

@@ -159,7 +159,7 @@ TEST_F(SdlAudioTest, TheMixHoldsVoicesAtTheirVolumeAndOneShotsOverlapping) {
 // What the build synthesised, read by SDL_mixer as the game reads it.
 TEST(SdlAudioAssets, EveryClipTheGameAsksForLoadsWithItsLength) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-  const std::filesystem::path assets = ORVANTA_ASSETS_DIR;
+  const std::filesystem::path assets = ORVANTA_BUILD_ASSETS_DIR;
   engine::Resources::SetRoots({assets});
   engine::Engine engine(std::make_unique<engine::FakeDevice>(), engine::OpenSdlAudio());
   SoundManager& manager = AddSoundManager(engine.scene().CreateObject("Managers"));

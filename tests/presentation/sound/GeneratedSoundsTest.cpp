@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::filesystem::path kAssets = ORVANTA_ASSETS_DIR;
+const std::filesystem::path kAssets = ORVANTA_BUILD_ASSETS_DIR;
 
 struct Level {
   int peak = 0;
