@@ -91,10 +91,9 @@ TutorialStep_Bonus::TutorialStep_Bonus(int num)
     : ITutorialStep(num, LS::Tutorial_m_Bonus, {LA::TakeBonus}, LA::TakeBonus) {}
 
 void TutorialStep_Bonus::OnStartStep() {
+  const auto withoutUnit = [](const Cell& c) { return !c.place.HasUnit() && IsLessonRow(c); };
   cellUnit = FirstHumanUnitCell(1);
-  cellBonus = cellUnit
-                  ? PickFreeCell(Neighs(*cellUnit, [](const Cell& c) { return !c.place.HasUnit() && IsLessonRow(c); }))
-                  : nullptr;
+  cellBonus = cellUnit ? PickFreeCell(Neighs(*cellUnit, withoutUnit)) : nullptr;
   if (cellBonus) BonusManager::Instance()->builder->CreateBonus(*cellBonus, BonusKinds::NewUnit);
 }
 
