@@ -62,6 +62,8 @@ class IDialogsService {
                            std::function<void()> /*onNo*/) {}
   // The information of a unit on the board.
   virtual void OpenUnitInfo(Unit& /*unit*/) {}
+  // The tutorial's task for the current step; `afterClose` runs when it goes.
+  virtual void ShowTutorialMessage(const std::string& /*text*/, std::function<void()> /*afterClose*/) {}
 };
 
 class ITutorialSteps {
@@ -109,6 +111,9 @@ struct FlowPorts {
   }
   static void AskQuestion(const std::string& text, std::function<void()> onYes, std::function<void()> onNo) {
     if (dialogs) dialogs->AskQuestion(text, std::move(onYes), std::move(onNo));
+  }
+  static void ShowTutorialMessage(const std::string& text, std::function<void()> afterClose = nullptr) {
+    if (dialogs) dialogs->ShowTutorialMessage(text, std::move(afterClose));
   }
   static void Reset() {
     save = nullptr;

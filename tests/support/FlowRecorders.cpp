@@ -44,6 +44,12 @@ void RecordingFlow::ShowMessageThen(const std::string& text, std::function<void(
   afterClose_ = std::move(afterClose);
 }
 
+void RecordingFlow::ShowTutorialMessage(const std::string& text, std::function<void()> afterClose) {
+  CloseOpen();
+  log.push_back("Tutorial: " + text);
+  afterClose_ = std::move(afterClose);
+}
+
 void RecordingFlow::AskQuestion(const std::string& text, std::function<void()> onYes, std::function<void()> onNo) {
   CloseOpen();
   log.push_back("Question: " + text + (onYes ? "" : " [No]"));

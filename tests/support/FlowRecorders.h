@@ -39,6 +39,8 @@ class RecordingFlow : public ISaveService,
   // Logs "Question: " + text, with " [No]" when there is no Yes button.
   void AskQuestion(const std::string& text, std::function<void()> onYes, std::function<void()> onNo) override;
   void OpenUnitInfo(Unit&) override { log.push_back("UnitInfo"); }
+  // Logs "Tutorial: " + text; kept open like a message.
+  void ShowTutorialMessage(const std::string& text, std::function<void()> afterClose) override;
 
   // The human closes the open message, or presses a button of the question.
   void CloseMessage();

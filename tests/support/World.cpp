@@ -22,6 +22,7 @@
 #include "presentation/assets/AssetsManager.h"
 #include "presentation/assets/GameArt.h"
 #include "presentation/pools/PrefabsManager.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "presentation/views/CellView.h"
 #include "progress/career/AchievManager.h"
 #include "progress/career/AnalyticsProcessor.h"
@@ -135,6 +136,7 @@ void World::Build(std::uint64_t seed) {
   bonusManager.builder = &bonusBuilder;
   bonusManager.assets = &bonusPictures;
   block.AddComponent<TownsManager>();
+  block.AddComponent<TutorialManager>();
   block.AddComponent<MissonsManager>();
   block.AddComponent<CareerManager>().ranksAssets = &ranks;
   block.AddComponent<AchievManager>();
@@ -193,7 +195,9 @@ void World::StartBattle(GameModes mode, GameModeTypes type, DifKinds dif, RaceKi
   GameManager::Instance()->StartNewGame(races.GetSRace(humanRace), races.GetSRace(enemyRace), dif, mode, type);
 }
 
-Unit& World::Put(Player& side, int level, int x, int y) { return UnitPlaceCommands::CreateNew(side, cell(x, y), level); }
+Unit& World::Put(Player& side, int level, int x, int y) {
+  return UnitPlaceCommands::CreateNew(side, cell(x, y), level);
+}
 
 void World::SetSurface(int x, int y, SurfaceKinds surface) { cell(x, y).surf.Setup(surface); }
 
