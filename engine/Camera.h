@@ -11,6 +11,7 @@ namespace engine {
 struct ScreenSize {
   int width = 1080;
   int height = 1920;
+  friend bool operator==(ScreenSize, ScreenSize) = default;
 };
 
 class Camera : public Component {

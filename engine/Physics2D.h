@@ -39,10 +39,15 @@ class Physics2D {
   // The topmost live collider under the point on the masked layers: the one
   // nearest the camera, and of equals the one enabled last.
   static RaycastHit2D Raycast(Vec2 point, std::uint32_t layerMask = AllLayers);
+  // Grows whenever a collider comes or goes.
+  static std::uint64_t ColliderChanges() { return changes_; }
 
  private:
   friend class BoxCollider2D;
   static std::vector<BoxCollider2D*>& Live();
+  static void Add(BoxCollider2D* c);
+  static void Remove(BoxCollider2D* c);
+  static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

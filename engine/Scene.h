@@ -8,6 +8,7 @@
 // object goes inactive and when it is destroyed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,11 +24,16 @@ namespace engine {
 class GameObject;
 class Scene;
 
+// Local values relative to the parent; the world matrix is computed when first
+// asked for and kept until this transform or one of its parents changes.
 class Transform {
  public:
-  Vec3 localPosition{};
-  Vec3 localScale{1, 1, 1};
-  float localRotation = 0;  // degrees about z
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale);
+  float localRotation() const { return localRotation_; }  // degrees about z
+  void SetLocalRotation(float degrees);
 
   GameObject& gameObject() const { return *owner_; }
   Transform* parent() const;
@@ -37,18 +43,33 @@ class Transform {
   // A point in this transform's local space expressed in world space, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // The product of the local scales up the chain (rotations ignored).
   Vec3 lossyScale() const;
+  // Local space to world space.
+  const Affine& localToWorld() const;
+
+  // Grows whenever some transform's world placement changes: anything
+  // computed from world positions is still good while it stays the same.
+  static std::uint64_t WorldChanges() { return worldChanges_; }
 
   void SetParent(Transform* parent, bool worldPositionStays = true);
 
  private:
   friend class GameObject;
   explicit Transform(GameObject& owner) : owner_(&owner) {}
-  struct Affine;
-  Affine ParentChain() const;
-  Affine WorldMatrix() const;
+  // Marks this transform and everything below it stale. A stale transform's
+  // children are always stale too, so the walk stops at one already marked.
+  void Invalidate();
+  void Refresh() const;
 
   GameObject* owner_;
+  Vec3 localPosition_{};
+  Vec3 localScale_{1, 1, 1};
+  float localRotation_ = 0;
+  mutable Affine world_;
+  mutable Vec3 lossyScale_{1, 1, 1};
+  mutable bool stale_ = true;
+  static inline std::uint64_t worldChanges_ = 0;
 };
 
 class Component {
