@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct ScreenSize {
 class Camera : public Component {
  public:
   float orthographicSize = 5.0f;
+  // What the screen is cleared to before a frame is drawn.
+  Color backgroundColor{0, 0, 0, 1};
 
   // The camera drawing the scene; the last one created unless set.
   static Camera* main;
@@ -28,7 +31,8 @@ class Camera : public Component {
 
   Vec3 ScreenToWorldPoint(Vec2 screen, ScreenSize size) const;
   Vec2 WorldToScreenPoint(Vec3 world, ScreenSize size) const;
-  // World units per pixel at this screen size.
+  // Pixels per world unit at this screen size, and back.
+  float PixelsPerUnit(ScreenSize size) const { return static_cast<float>(size.height) / (2.0f * orthographicSize); }
   float UnitsPerPixel(ScreenSize size) const { return 2.0f * orthographicSize / static_cast<float>(size.height); }
 };
 

@@ -26,6 +26,13 @@ struct Vec3 {
   Vec2 xy() const { return {x, y}; }
 };
 
+// A rectangle from its lowest corner: (x, y) is the top-left on the screen,
+// the bottom-left in a local space whose y points up.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 // A map of the plane (rotation, scale, shear, shift) with a scaled, shifted
 // depth: x' = a x + c y + tx, y' = b x + d y + ty, z' = sz z + tz.
 struct Affine {

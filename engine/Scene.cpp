@@ -146,6 +146,7 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
 GameObject::~GameObject() {
   // Children first, then own components in reverse order of addition.
   children_.clear();
+  graphic_ = canvas_ = nullptr;
   while (!components_.empty()) {
     components_.back()->destroyed_ = true;
     scene_->Forget(*components_.back());
@@ -191,6 +192,8 @@ void GameObject::PropagateActivity() {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
+  if (c->drawRole_ == Component::DrawRole::Graphic && !graphic_) graphic_ = c.get();
+  if (c->drawRole_ == Component::DrawRole::Canvas && !canvas_) canvas_ = c.get();
   Component& ref = *c;
   components_.push_back(std::move(c));
   ref.RefreshLive();

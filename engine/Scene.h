@@ -107,6 +107,11 @@ class Component {
   // Called in a constructor: this component takes part in the per-frame update.
   void WantsUpdate() { wantsUpdate_ = true; }
 
+  // Called in a constructor: the scene renderer finds this component on its
+  // object without a type test (see GameObject::graphic and canvas).
+  enum class DrawRole : std::uint8_t { None, Graphic, Canvas };
+  void SetDrawRole(DrawRole role) { drawRole_ = role; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -119,6 +124,7 @@ class Component {
   bool startQueued_ = false;
   bool wantsUpdate_ = false;
   bool destroyed_ = false;
+  DrawRole drawRole_ = DrawRole::None;
 };
 
 class GameObject {
@@ -161,6 +167,11 @@ class GameObject {
 
   GameObject* FindChild(std::string_view childName) const;
 
+  // The first component added that is drawn (a Graphic), and the Canvas, for
+  // the scene renderer's walk. Null when the object has none.
+  Component* graphic() const { return graphic_; }
+  Component* canvas() const { return canvas_; }
+
   // Kept across screen changes; screens never clear these.
   bool keepAlive = false;
 
@@ -181,6 +192,8 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  Component* graphic_ = nullptr;
+  Component* canvas_ = nullptr;
   bool destroyed_ = false;
 };
 
