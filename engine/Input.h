@@ -5,8 +5,8 @@
 // Nothing is hit-tested before the first pointer event (a headless battle has
 // none), and the collider under a resting pointer is looked up again only
 // when a collider comes or goes, something moves, or the camera or the screen
-// changes. A collider's size or offset edited in place is seen with the next
-// such change.
+// changes. A collider's size or offset assigned in place rather than through
+// Resize is seen with the next such change.
 //
 // One finger is one pointer: the backend feeds either its mouse events or its
 // touch events for it, never both (the window backend drops the mouse events

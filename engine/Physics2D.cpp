@@ -27,6 +27,13 @@ void Physics2D::Remove(BoxCollider2D* c) {
   if (std::erase(Live(), c) > 0) ++changes_;
 }
 
+void BoxCollider2D::Resize(Vec2 newSize, Vec2 newOffset) {
+  if (newSize == size && newOffset == offset) return;
+  size = newSize;
+  offset = newOffset;
+  ++Physics2D::changes_;
+}
+
 void BoxCollider2D::OnEnable() { Physics2D::Add(this); }
 
 void BoxCollider2D::OnDisable() { Physics2D::Remove(this); }

@@ -17,6 +17,9 @@ class BoxCollider2D : public Component {
 
   ~BoxCollider2D() override;
 
+  // Changes size and offset, seen by the pointer at once.
+  void Resize(Vec2 newSize, Vec2 newOffset);
+
   bool Contains(Vec2 worldPoint) const;
   // Depth of the collider: smaller is nearer the camera.
   float Depth() const { return transform().position().z; }

@@ -1,0 +1,58 @@
+#include "engine/Renderer.h"
+
+namespace engine {
+
+void NullRenderer::SetAspect(std::string_view path, float aspect) {
+  const SpriteId id = InternSprite(path);
+  if (aspects_.size() <= id) aspects_.resize(id + 1, 0.0f);
+  aspects_[id] = aspect;
+}
+
+void NullRenderer::BeginFrame(Color clear) {
+  clear_ = clear;
+  draws_.clear();
+}
+
+void NullRenderer::DrawSprite(const SpriteDraw& draw) {
+  Draw& d = draws_.emplace_back();
+  d.kind = Draw::Kind::Sprite;
+  d.path = SpritePath(draw.sprite);
+  d.rect = draw.dst;
+  d.color = draw.color;
+  d.sprite = draw;
+}
+
+void NullRenderer::DrawText(const TextDraw& draw) {
+  Draw& d = draws_.emplace_back();
+  d.kind = Draw::Kind::Text;
+  d.rect = {draw.origin.x, draw.origin.y, 0, 0};
+  d.color = draw.color;
+  d.text = draw;
+}
+
+void NullRenderer::FillRect(Rect rect, Color color) {
+  Draw& d = draws_.emplace_back();
+  d.kind = Draw::Kind::Fill;
+  d.rect = rect;
+  d.color = color;
+}
+
+void NullRenderer::Prepare(SpriteId sprite, int width, int height) {
+  prepared_.push_back({SpritePath(sprite), width, height});
+}
+
+float NullRenderer::SpriteAspect(SpriteId sprite) { return sprite < aspects_.size() ? aspects_[sprite] : 0.0f; }
+
+std::string NullRenderer::VisibleText(const TextDraw& draw) {
+  std::string out;
+  if (!draw.layout) return out;
+  for (const TextLine& line : draw.layout->lines) {
+    if (&line != &draw.layout->lines.front()) out += '\n';
+    for (std::uint32_t i = 0; i < line.runCount; ++i) {
+      out += TextLayout::RunText(draw.text, draw.layout->runs[line.firstRun + i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace engine
