@@ -11,31 +11,22 @@ void NullRenderer::SetAspect(std::string_view path, float aspect) {
 void NullRenderer::BeginFrame(Color clear) {
   clear_ = clear;
   draws_.clear();
+  sprites_.clear();
+  texts_.clear();
 }
 
 void NullRenderer::DrawSprite(const SpriteDraw& draw) {
-  Draw& d = draws_.emplace_back();
-  d.kind = Draw::Kind::Sprite;
-  d.path = SpritePath(draw.sprite);
-  d.rect = draw.dst;
-  d.color = draw.color;
-  d.sprite = draw;
+  draws_.push_back({Draw::Kind::Sprite, draw.sprite, draw.dst, draw.color, static_cast<std::uint32_t>(sprites_.size())});
+  sprites_.push_back(draw);
 }
 
 void NullRenderer::DrawText(const TextDraw& draw) {
-  Draw& d = draws_.emplace_back();
-  d.kind = Draw::Kind::Text;
-  d.rect = {draw.origin.x, draw.origin.y, 0, 0};
-  d.color = draw.color;
-  d.text = draw;
+  draws_.push_back({Draw::Kind::Text, 0, {draw.origin.x, draw.origin.y, 0, 0}, draw.color,
+                    static_cast<std::uint32_t>(texts_.size())});
+  texts_.push_back(draw);
 }
 
-void NullRenderer::FillRect(Rect rect, Color color) {
-  Draw& d = draws_.emplace_back();
-  d.kind = Draw::Kind::Fill;
-  d.rect = rect;
-  d.color = color;
-}
+void NullRenderer::FillRect(Rect rect, Color color) { draws_.push_back({Draw::Kind::Fill, 0, rect, color, 0}); }
 
 void NullRenderer::Prepare(SpriteId sprite, int width, int height) {
   prepared_.push_back({SpritePath(sprite), width, height});

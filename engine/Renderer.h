@@ -3,6 +3,7 @@
 // order; a backend only puts it on the screen, in the order it is given.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,11 +68,12 @@ class NullRenderer : public IRenderer {
   struct Draw {
     enum class Kind { Sprite, Text, Fill };
     Kind kind = Kind::Sprite;
-    std::string_view path;  // sprites
-    Rect rect;              // sprites and fills; a text's box origin in x, y
+    SpriteId sprite = 0;
+    Rect rect;               // sprites and fills; a text's box origin in x, y
     Color color;
-    SpriteDraw sprite;      // the whole command, for sprites
-    TextDraw text;          // the whole command, for texts
+    std::uint32_t command = 0;  // of its kind, for SpriteOf and TextOf
+
+    std::string_view path() const { return SpritePath(sprite); }
   };
   struct Prepared {
     std::string_view path;
@@ -95,6 +97,9 @@ class NullRenderer : public IRenderer {
   const ITextMeasurer& measurer() const override { return measurer_; }
 
   const std::vector<Draw>& draws() const { return draws_; }
+  // The whole command behind a sprite's or a text's draw.
+  const SpriteDraw& SpriteOf(const Draw& d) const { return sprites_.at(d.command); }
+  const TextDraw& TextOf(const Draw& d) const { return texts_.at(d.command); }
   const std::vector<Prepared>& prepared() const { return prepared_; }
   Color clearColor() const { return clear_; }
   int frames() const { return frames_; }
@@ -106,6 +111,8 @@ class NullRenderer : public IRenderer {
   ScreenSize size_;
   ApproxTextMeasurer measurer_;
   std::vector<Draw> draws_;
+  std::vector<SpriteDraw> sprites_;
+  std::vector<TextDraw> texts_;
   std::vector<Prepared> prepared_;
   std::vector<float> aspects_;  // by sprite id
   Color clear_;

@@ -108,8 +108,6 @@ Component::~Component() {
   if (gameObject_) gameObject_->scene().scheduler().StopAll(this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -240,7 +240,9 @@ class Scene {
   int liveUpdaters_ = 0;
 };
 
-// ---- templates ----
+// ---- inline and templates ----
+
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 
 template <class T, class... A>
 T& GameObject::AddComponent(A&&... args) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
-#include <tuple>
 
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
@@ -37,6 +37,16 @@ Rect Bounds(Rect r, float degrees) {
   const float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
   const float w = c * r.width + s * r.height, h = s * r.width + c * r.height;
   return {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
+}
+
+// Lower sorting orders first, then greater z (farther) first.
+std::uint64_t Rank(int order, float z) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &z, sizeof bits);
+  // Floats as unsigned integers that sort as the floats do.
+  bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+  const auto high = static_cast<std::uint32_t>(order) ^ 0x80000000u;
+  return (static_cast<std::uint64_t>(high) << 32) | static_cast<std::uint32_t>(~bits);
 }
 
 bool Invisible(const Graphic& g) {
@@ -126,6 +136,7 @@ void SceneRenderer::Render(Scene& scene, IRenderer& renderer) {
   screen_ = renderer.OutputSize();
   stats_ = {};
   items_.clear();
+  keys_.clear();
   next_ = 0;
   const Camera* main = Camera::main;
   const Layer world{false, 0, 0, ViewOf(main, screen_), main != nullptr};
@@ -137,16 +148,16 @@ void SceneRenderer::Render(Scene& scene, IRenderer& renderer) {
       if (g.kind() == Graphic::Kind::Sprite) order = static_cast<const SpriteRenderer&>(g).sortingOrder;
       z = g.transform().position().z;
     }
-    items_.push_back({order, z, index, &g, layer.view});
+    keys_.push_back({Rank(order, z), index, static_cast<std::uint32_t>(items_.size())});
+    items_.push_back({&g, layer.view});
   };
   for (std::size_t i = 0; i < scene.RootCount(); ++i) Walk(scene.Root(i), world, false, collect);
 
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    // Greater z is farther from the camera and goes first.
-    return std::tie(a.order, b.z, a.index) < std::tie(b.order, a.z, b.index);
+  std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.index < b.index;
   });
   renderer.BeginFrame(main ? main->backgroundColor : Color{0, 0, 0, 1});
-  for (const Item& item : items_) Emit(item, renderer);
+  for (const Key& key : keys_) Emit(items_[key.item], renderer);
   renderer.EndFrame();
 }
 

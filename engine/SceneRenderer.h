@@ -55,11 +55,15 @@ class SceneRenderer {
     bool visible = false;  // it has a camera
   };
   struct Item {
-    int order;
-    float z;
-    std::uint32_t index;
     Graphic* graphic;
     View view;
+  };
+  // Sorting order and depth packed so that one integer compare orders them;
+  // the hierarchy index breaks ties.
+  struct Key {
+    std::uint64_t rank;
+    std::uint32_t index;
+    std::uint32_t item;
   };
   struct Placed;
 
@@ -74,6 +78,7 @@ class SceneRenderer {
   ScreenSize screen_;
   std::uint32_t next_ = 0;
   std::vector<Item> items_;
+  std::vector<Key> keys_;
   std::vector<float> aspects_;  // by sprite id; below 0 not asked yet
   const IRenderer* aspectsFrom_ = nullptr;
   RenderStats stats_;

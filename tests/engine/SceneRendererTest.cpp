@@ -58,7 +58,7 @@ class SceneRendererTest : public ::testing::Test {
   }
   std::vector<std::string> Paths() {
     std::vector<std::string> paths;
-    for (const Draw& d : Frame()) paths.emplace_back(d.path);
+    for (const Draw& d : Frame()) paths.emplace_back(d.path());
     return paths;
   }
 
@@ -145,7 +145,7 @@ TEST_F(SceneRendererTest, SpritesArePlacedTurnedAndMirroredThroughTheCamera) {
     c.setup(s, parent);
     renderer.Render(fresh.scene(), out);
     ASSERT_EQ(out.draws().size(), 1u);
-    const engine::SpriteDraw& d = out.draws()[0].sprite;
+    const engine::SpriteDraw& d = out.SpriteOf(out.draws()[0]);
     EXPECT_NEAR(d.dst.x, c.dst.x, 1e-3f);
     EXPECT_NEAR(d.dst.y, c.dst.y, 1e-3f);
     EXPECT_NEAR(d.dst.width, c.dst.width, 1e-3f);
@@ -172,10 +172,10 @@ TEST_F(SceneRendererTest, ImagesSliceKeepTheirAspectOrFillTheirRectangle) {
 
   const auto& draws = Frame();
   ASSERT_EQ(draws.size(), 4u);
-  EXPECT_FLOAT_EQ(draws[0].sprite.sliceBorder, 0.25f);
-  EXPECT_FLOAT_EQ(draws[0].sprite.slicePixels, 30);
+  EXPECT_FLOAT_EQ(out.SpriteOf(draws[0]).sliceBorder, 0.25f);
+  EXPECT_FLOAT_EQ(out.SpriteOf(draws[0]).slicePixels, 30);
   EXPECT_EQ(draws[0].rect, (engine::Rect{300, 400, 400, 200}));
-  EXPECT_FLOAT_EQ(draws[1].sprite.slicePixels, 20);
+  EXPECT_FLOAT_EQ(out.SpriteOf(draws[1]).slicePixels, 20);
   EXPECT_EQ(draws[2].rect, (engine::Rect{150, 475, 100, 50}));
   EXPECT_EQ(draws[3].kind, Draw::Kind::Fill);
   EXPECT_EQ(draws[3].rect, (engine::Rect{0, 0, 1000, 1000}));
@@ -197,7 +197,7 @@ TEST_F(SceneRendererTest, TextsAreLaidOutOnceAndDrawnWithTheirOutline) {
 
   const auto& draws = Frame();
   ASSERT_EQ(draws.size(), 1u);
-  const engine::TextDraw& d = draws[0].text;
+  const engine::TextDraw& d = out.TextOf(draws[0]);
   EXPECT_EQ(engine::NullRenderer::VisibleText(d), "Hi there");
   EXPECT_EQ(d.origin, (engine::Vec2{400, 450}));
   EXPECT_EQ(d.color, (engine::Color{1, 1, 0, 1}));
@@ -211,13 +211,13 @@ TEST_F(SceneRendererTest, TextsAreLaidOutOnceAndDrawnWithTheirOutline) {
   Frame();
   EXPECT_EQ(text.layoutCount(), 1u);
   text.SetText("Bye");
-  EXPECT_EQ(engine::NullRenderer::VisibleText(Frame()[0].text), "Bye");
+  EXPECT_EQ(engine::NullRenderer::VisibleText(out.TextOf(Frame()[0])), "Bye");
   text.fontSize = 30;
   Frame();
   EXPECT_EQ(text.layoutCount(), 3u);
 
   outline.SetEnabled(false);
-  EXPECT_FALSE(Frame()[0].text.outline);
+  EXPECT_FALSE(out.TextOf(Frame()[0]).outline);
   text.color.a = 0;
   EXPECT_TRUE(Frame().empty());
 }
