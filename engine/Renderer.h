@@ -17,9 +17,9 @@ namespace engine {
 
 struct SpriteDraw {
   SpriteId sprite = 0;       // SpritePath(sprite) is its resource path
-  Rect dst;                  // before rotation
+  Rect dst{};                // before rotation
   float rotation = 0;        // degrees clockwise on the screen, about dst's centre
-  Color color;               // multiplies the picture, alpha included
+  Color color{};             // multiplies the picture, alpha included
   bool flipX = false, flipY = false;  // mirrored within dst, before rotation
   // Nine-slice: the outer `sliceBorder` of the picture's side is its frame,
   // drawn `slicePixels` thick, from a square raster of slicePixels /
@@ -29,15 +29,15 @@ struct SpriteDraw {
 };
 
 struct TextDraw {
-  std::string_view text;         // the source; runs are byte ranges of it
+  std::string_view text{};       // the source; runs are byte ranges of it
   const TextLayout* layout = nullptr;
-  Vec2 origin;                   // the box's top-left; runs are placed from it
-  Color color;
+  Vec2 origin{};                 // the box's top-left; runs are placed from it
+  Color color{};
   bool bold = false;
   // Drawn first, the glyphs at +-outlineOffset around each run.
   bool outline = false;
-  Color outlineColor;
-  Vec2 outlineOffset;            // pixels, x right and y down
+  Color outlineColor{};
+  Vec2 outlineOffset{};          // pixels, x right and y down
 };
 
 class IRenderer {
