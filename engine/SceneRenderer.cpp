@@ -80,7 +80,8 @@ template <class F>
 void SceneRenderer::Walk(GameObject& obj, const Layer& layer, bool includeInactive, F&& visit) {
   if (!includeInactive && !obj.activeSelf()) return;
   Layer here = layer;
-  if (Component* c = obj.canvas(); c && (includeInactive || c->enabled())) {
+  if (Component* c = obj.canvas()) {
+    if (!includeInactive && !c->enabled()) return;  // a switched-off canvas shows nothing
     here = CanvasLayer(*static_cast<Canvas*>(c));
   }
   const std::uint32_t index = next_++;

@@ -6,9 +6,9 @@
 // Order: lower sorting orders first; within one, farther first (greater z);
 // then hierarchy order. A world sprite has its own sorting order and z; every
 // graphic of a canvas has the canvas's sorting order and the z of the canvas's
-// object. Inactive objects, disabled graphics, graphics of alpha 0 and
-// pictures without a path draw nothing (an image without a picture fills its
-// rectangle). Texts are not turned with their object.
+// object. Inactive objects, disabled graphics and canvases, graphics of
+// alpha 0 and pictures without a path draw nothing (an image without a
+// picture fills its rectangle). Texts are not turned with their object.
 //
 // A frame allocates nothing once the buffers have grown, and does no string
 // work: texts are laid out again only when they change.

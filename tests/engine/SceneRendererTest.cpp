@@ -98,6 +98,9 @@ TEST_F(SceneRendererTest, OnlyLiveVisibleGraphicsOnTheScreenAreDrawn) {
   Sprite("offRight", {5.6f, 0, 0});      // 1 by 1, its left edge beyond x 5
   Sprite("edge", {5.4f, 0, 0});          // half on the screen
   Sprite("flat", {0, 0, 0}).size = {1, 0};
+  engine::Canvas& off = MakeCanvas(0, 1);
+  Image("onOffCanvas", off, {}, {10, 10});
+  off.SetEnabled(false);
   EXPECT_EQ(Paths(), (std::vector<std::string>{"shown", "edge"}));
   EXPECT_EQ(renderer.stats().drawn, 2);
   EXPECT_EQ(renderer.stats().culled, 2);
