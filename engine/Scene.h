@@ -48,8 +48,9 @@ class Transform {
   // Local space to world space.
   const Affine& localToWorld() const;
 
-  // Grows whenever some transform's world placement changes: anything
-  // computed from world positions is still good while it stays the same.
+  // Grows when a transform whose world values were read since it last
+  // changed changes (or a parent of it does): world values read and kept
+  // are still good while this stays the same.
   static std::uint64_t WorldChanges() { return worldChanges_; }
 
   void SetParent(Transform* parent, bool worldPositionStays = true);
