@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -48,7 +49,8 @@ class PictureGraphic : public Graphic {
   SpriteId spriteId_ = 0;
 };
 
-// A picture in the world, ordered by `sortingOrder`, then by depth.
+// A picture in the world, ordered by `sortingOrder`, then by depth (on a
+// canvas, by the canvas's).
 class SpriteRenderer : public PictureGraphic {
  public:
   SpriteRenderer() : PictureGraphic(Kind::Sprite) {}
