@@ -5,17 +5,21 @@
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
 struct ScreenSize {
   int width = 1080;
   int height = 1920;
+  friend bool operator==(ScreenSize, ScreenSize) = default;
 };
 
 class Camera : public Component {
  public:
   float orthographicSize = 5.0f;
+  // What the screen is cleared to before a frame is drawn.
+  Color backgroundColor{0, 0, 0, 1};
 
   // The camera drawing the scene; the last one created unless set.
   static Camera* main;
@@ -27,7 +31,8 @@ class Camera : public Component {
 
   Vec3 ScreenToWorldPoint(Vec2 screen, ScreenSize size) const;
   Vec2 WorldToScreenPoint(Vec3 world, ScreenSize size) const;
-  // World units per pixel at this screen size.
+  // Pixels per world unit at this screen size, and back.
+  float PixelsPerUnit(ScreenSize size) const { return static_cast<float>(size.height) / (2.0f * orthographicSize); }
   float UnitsPerPixel(ScreenSize size) const { return 2.0f * orthographicSize / static_cast<float>(size.height); }
 };
 

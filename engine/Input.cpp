@@ -4,9 +4,18 @@
 
 namespace engine {
 
-void Input::PointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
-void Input::PointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
-void Input::PointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+void Input::PointerDown(Vec2 screen) {
+  queue_.push_back({Kind::Down, screen});
+  pointerSeen_ = true;
+}
+void Input::PointerMove(Vec2 screen) {
+  queue_.push_back({Kind::Move, screen});
+  pointerSeen_ = true;
+}
+void Input::PointerUp(Vec2 screen) {
+  queue_.push_back({Kind::Up, screen});
+  pointerSeen_ = true;
+}
 
 Vec3 Input::ScreenToWorld(Vec2 s) const {
   if (!Camera::main) return {s.x, s.y, 0};
@@ -22,9 +31,16 @@ Vec2 Input::WorldToScreen(Vec3 world) const {
 
 Vec3 Input::PointerWorld() const { return ScreenToWorld(position_); }
 
-GameObject* Input::ObjectUnder(Vec2 s) const {
+GameObject* Input::ObjectUnder(Vec2 s) {
+  const Camera* camera = Camera::main;
+  const HitKey key{s, Transform::WorldChanges(), Physics2D::ColliderChanges(), camera,
+                   camera ? camera->orthographicSize : 0.0f, screen};
+  if (hitValid_ && key == hitKey_) return hit_;
   const RaycastHit2D hit = Physics2D::Raycast(ScreenToWorld(s).xy());
-  return hit ? &hit.collider->gameObject() : nullptr;
+  hit_ = hit ? &hit.collider->gameObject() : nullptr;
+  hitKey_ = key;
+  hitValid_ = true;
+  return hit_;
 }
 
 void Input::Send(GameObject* target, void (IPointerHandler::*hook)()) {
@@ -38,6 +54,7 @@ void Input::Dispatch() {
 
   // A pressed object that went away (pooled, deactivated) hears nothing more.
   if (pressed_ && !pressed_->activeInHierarchy()) pressed_ = nullptr;
+  if (!pointerSeen_) return;
 
   bool releasedThisFrame = false;
   while (!queue_.empty()) {

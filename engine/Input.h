@@ -2,11 +2,18 @@
 // releases in screen pixels; once a frame the engine hands them to the
 // pointer handlers of the collider under the pointer.
 //
+// Nothing is hit-tested before the first pointer event (a headless battle has
+// none), and the collider under a resting pointer is looked up again only
+// when a collider comes or goes, something moves, or the camera or the screen
+// changes. A collider's size or offset assigned in place rather than through
+// Resize is seen with the next such change.
+//
 // One finger is one pointer: the backend feeds either its mouse events or its
 // touch events for it, never both (the window backend drops the mouse events
 // that the system makes up from touches).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -63,10 +70,24 @@ class Input {
     Kind kind;
     Vec2 at;
   };
-  GameObject* ObjectUnder(Vec2 screen) const;
+  // What the ray cast under the pointer depends on.
+  struct HitKey {
+    Vec2 at;
+    std::uint64_t worldChanges = 0;
+    std::uint64_t colliderChanges = 0;
+    const Camera* camera = nullptr;
+    float cameraSize = 0;
+    ScreenSize screen;
+    friend bool operator==(const HitKey&, const HitKey&) = default;
+  };
+  GameObject* ObjectUnder(Vec2 screen);
   static void Send(GameObject* target, void (IPointerHandler::*hook)());
 
   std::deque<Event> queue_;
+  bool pointerSeen_ = false;
+  bool hitValid_ = false;
+  HitKey hitKey_;
+  GameObject* hit_ = nullptr;
   Vec2 position_{};
   int touchCount_ = 0;
   bool held_ = false;

@@ -18,12 +18,28 @@ bool BoxCollider2D::Contains(Vec2 p) const {
   return p.x >= centre.x - hw && p.x <= centre.x + hw && p.y >= centre.y - hh && p.y <= centre.y + hh;
 }
 
-void BoxCollider2D::OnEnable() { Physics2D::Live().push_back(this); }
+void Physics2D::Add(BoxCollider2D* c) {
+  Live().push_back(c);
+  ++changes_;
+}
 
-void BoxCollider2D::OnDisable() { std::erase(Physics2D::Live(), this); }
+void Physics2D::Remove(BoxCollider2D* c) {
+  if (std::erase(Live(), c) > 0) ++changes_;
+}
+
+void BoxCollider2D::Resize(Vec2 newSize, Vec2 newOffset) {
+  if (newSize == size && newOffset == offset) return;
+  size = newSize;
+  offset = newOffset;
+  ++Physics2D::changes_;
+}
+
+void BoxCollider2D::OnEnable() { Physics2D::Add(this); }
+
+void BoxCollider2D::OnDisable() { Physics2D::Remove(this); }
 
 // Objects freed with their scene hear no OnDisable.
-BoxCollider2D::~BoxCollider2D() { std::erase(Physics2D::Live(), this); }
+BoxCollider2D::~BoxCollider2D() { Physics2D::Remove(this); }
 
 RaycastHit2D Physics2D::Raycast(Vec2 point, std::uint32_t layerMask) {
   RaycastHit2D best;

@@ -17,6 +17,9 @@ class BoxCollider2D : public Component {
 
   ~BoxCollider2D() override;
 
+  // Changes size and offset, seen by the pointer at once.
+  void Resize(Vec2 newSize, Vec2 newOffset);
+
   bool Contains(Vec2 worldPoint) const;
   // Depth of the collider: smaller is nearer the camera.
   float Depth() const { return transform().position().z; }
@@ -39,10 +42,15 @@ class Physics2D {
   // The topmost live collider under the point on the masked layers: the one
   // nearest the camera, and of equals the one enabled last.
   static RaycastHit2D Raycast(Vec2 point, std::uint32_t layerMask = AllLayers);
+  // Grows whenever a collider comes or goes.
+  static std::uint64_t ColliderChanges() { return changes_; }
 
  private:
   friend class BoxCollider2D;
   static std::vector<BoxCollider2D*>& Live();
+  static void Add(BoxCollider2D* c);
+  static void Remove(BoxCollider2D* c);
+  static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

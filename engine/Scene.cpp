@@ -9,71 +9,93 @@ namespace engine {
 
 // ---- Transform ----
 
-// 2D affine map in the plane plus a scaled, shifted depth.
-struct Transform::Affine {
-  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // [a c tx; b d ty]
-  float sz = 1, tz = 0;
+namespace {
 
-  static Affine Of(const Transform& t) {
-    const float r = t.localRotation * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::cos(r), sn = std::sin(r);
-    Affine m;
-    m.a = cs * t.localScale.x;
-    m.b = sn * t.localScale.x;
-    m.c = -sn * t.localScale.y;
-    m.d = cs * t.localScale.y;
-    m.tx = t.localPosition.x;
-    m.ty = t.localPosition.y;
-    m.sz = t.localScale.z;
-    m.tz = t.localPosition.z;
-    return m;
+Affine LocalMatrix(Vec3 position, Vec3 scale, float degrees) {
+  float cs = 1, sn = 0;
+  if (degrees != 0) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    cs = std::cos(r);
+    sn = std::sin(r);
   }
-  Affine operator*(const Affine& o) const {
-    Affine m;
-    m.a = a * o.a + c * o.b;
-    m.b = b * o.a + d * o.b;
-    m.c = a * o.c + c * o.d;
-    m.d = b * o.c + d * o.d;
-    m.tx = a * o.tx + c * o.ty + tx;
-    m.ty = b * o.tx + d * o.ty + ty;
-    m.sz = sz * o.sz;
-    m.tz = sz * o.tz + tz;
-    return m;
-  }
-  Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
-  Vec3 ApplyInverse(Vec3 p) const {
-    const float det = a * d - b * c;
-    const float x = p.x - tx, y = p.y - ty;
-    if (det == 0 || sz == 0) return {0, 0, 0};
-    return {(d * x - c * y) / det, (-b * x + a * y) / det, (p.z - tz) / sz};
-  }
-};
+  Affine m;
+  m.a = cs * scale.x;
+  m.b = sn * scale.x;
+  m.c = -sn * scale.y;
+  m.d = cs * scale.y;
+  m.tx = position.x;
+  m.ty = position.y;
+  m.sz = scale.z;
+  m.tz = position.z;
+  return m;
+}
+
+}  // namespace
 
 Transform* Transform::parent() const {
   return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
 }
 
-Transform::Affine Transform::ParentChain() const {
-  Transform* p = parent();
-  return p ? p->WorldMatrix() : Affine{};
+void Transform::SetLocalPosition(Vec3 position) {
+  if (position == localPosition_) return;
+  localPosition_ = position;
+  Invalidate();
 }
 
-Transform::Affine Transform::WorldMatrix() const { return ParentChain() * Affine::Of(*this); }
+void Transform::SetLocalScale(Vec3 scale) {
+  if (scale == localScale_) return;
+  localScale_ = scale;
+  Invalidate();
+}
 
-Vec3 Transform::position() const { return ParentChain().Apply(localPosition); }
+void Transform::SetLocalRotation(float degrees) {
+  if (degrees == localRotation_) return;
+  localRotation_ = degrees;
+  Invalidate();
+}
 
-void Transform::SetPosition(Vec3 world) { localPosition = ParentChain().ApplyInverse(world); }
+void Transform::Invalidate() {
+  if (stale_) return;
+  ++worldChanges_;
+  stale_ = true;
+  for (const auto& child : owner_->children_) child->transform_.Invalidate();
+}
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
+void Transform::Refresh() const {
+  const Affine local = LocalMatrix(localPosition_, localScale_, localRotation_);
+  if (const Transform* p = parent()) {
+    world_ = p->localToWorld() * local;
+    const Vec3 ps = p->lossyScale_;
+    lossyScale_ = {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+  } else {
+    world_ = local;
+    lossyScale_ = localScale_;
+  }
+  stale_ = false;
+}
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const { return WorldMatrix().ApplyInverse(world); }
+const Affine& Transform::localToWorld() const {
+  if (stale_) Refresh();
+  return world_;
+}
+
+Vec3 Transform::position() const {
+  const Affine& m = localToWorld();
+  return {m.tx, m.ty, m.tz};
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const Transform* p = parent();
+  SetLocalPosition(p ? p->localToWorld().ApplyInverse(world) : world);
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return localToWorld().Apply(local); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return localToWorld().ApplyInverse(world); }
 
 Vec3 Transform::lossyScale() const {
-  Vec3 s = localScale;
-  for (Transform* p = parent(); p; p = p->parent()) {
-    s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
-  }
-  return s;
+  if (stale_) Refresh();
+  return lossyScale_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -85,8 +107,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 Component::~Component() {
   if (gameObject_) gameObject_->scene().scheduler().StopAll(this);
 }
-
-Transform& Component::transform() const { return gameObject_->transform(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -124,6 +144,7 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_
 GameObject::~GameObject() {
   // Children first, then own components in reverse order of addition.
   children_.clear();
+  graphic_ = canvas_ = nullptr;
   while (!components_.empty()) {
     components_.back()->destroyed_ = true;
     scene_->Forget(*components_.back());
@@ -169,6 +190,8 @@ void GameObject::PropagateActivity() {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
+  if (c->drawRole_ == Component::DrawRole::Graphic && !graphic_) graphic_ = c.get();
+  if (c->drawRole_ == Component::DrawRole::Canvas && !canvas_) canvas_ = c.get();
   Component& ref = *c;
   components_.push_back(std::move(c));
   ref.RefreshLive();
@@ -193,6 +216,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = DetachFromParent();
   parent_ = parent;
   (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+  transform_.Invalidate();
   if (worldPositionStays) transform_.SetPosition(worldPos);
   if (wasActive != activeInHierarchy()) PropagateActivity();
 }

@@ -8,6 +8,7 @@
 // object goes inactive and when it is destroyed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,11 +24,16 @@ namespace engine {
 class GameObject;
 class Scene;
 
+// Local values relative to the parent; the world matrix is computed when first
+// asked for and kept until this transform or one of its parents changes.
 class Transform {
  public:
-  Vec3 localPosition{};
-  Vec3 localScale{1, 1, 1};
-  float localRotation = 0;  // degrees about z
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale);
+  float localRotation() const { return localRotation_; }  // degrees about z
+  void SetLocalRotation(float degrees);
 
   GameObject& gameObject() const { return *owner_; }
   Transform* parent() const;
@@ -37,18 +43,34 @@ class Transform {
   // A point in this transform's local space expressed in world space, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // The product of the local scales up the chain (rotations ignored).
   Vec3 lossyScale() const;
+  // Local space to world space.
+  const Affine& localToWorld() const;
+
+  // Grows when a transform whose world values were read since it last
+  // changed changes (or a parent of it does): world values read and kept
+  // are still good while this stays the same.
+  static std::uint64_t WorldChanges() { return worldChanges_; }
 
   void SetParent(Transform* parent, bool worldPositionStays = true);
 
  private:
   friend class GameObject;
   explicit Transform(GameObject& owner) : owner_(&owner) {}
-  struct Affine;
-  Affine ParentChain() const;
-  Affine WorldMatrix() const;
+  // Marks this transform and everything below it stale. A stale transform's
+  // children are always stale too, so the walk stops at one already marked.
+  void Invalidate();
+  void Refresh() const;
 
   GameObject* owner_;
+  Vec3 localPosition_{};
+  Vec3 localScale_{1, 1, 1};
+  float localRotation_ = 0;
+  mutable Affine world_;
+  mutable Vec3 lossyScale_{1, 1, 1};
+  mutable bool stale_ = true;
+  static inline std::uint64_t worldChanges_ = 0;
 };
 
 class Component {
@@ -86,6 +108,11 @@ class Component {
   // Called in a constructor: this component takes part in the per-frame update.
   void WantsUpdate() { wantsUpdate_ = true; }
 
+  // Called in a constructor: the scene renderer finds this component on its
+  // object without a type test (see GameObject::graphic and canvas).
+  enum class DrawRole : std::uint8_t { None, Graphic, Canvas };
+  void SetDrawRole(DrawRole role) { drawRole_ = role; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -98,6 +125,7 @@ class Component {
   bool startQueued_ = false;
   bool wantsUpdate_ = false;
   bool destroyed_ = false;
+  DrawRole drawRole_ = DrawRole::None;
 };
 
 class GameObject {
@@ -140,6 +168,11 @@ class GameObject {
 
   GameObject* FindChild(std::string_view childName) const;
 
+  // The first component added that is drawn (a Graphic), and the Canvas, for
+  // the scene renderer's walk. Null when the object has none.
+  Component* graphic() const { return graphic_; }
+  Component* canvas() const { return canvas_; }
+
   // Kept across screen changes; screens never clear these.
   bool keepAlive = false;
 
@@ -160,6 +193,8 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  Component* graphic_ = nullptr;
+  Component* canvas_ = nullptr;
   bool destroyed_ = false;
 };
 
@@ -206,7 +241,9 @@ class Scene {
   int liveUpdaters_ = 0;
 };
 
-// ---- templates ----
+// ---- inline and templates ----
+
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 
 template <class T, class... A>
 T& GameObject::AddComponent(A&&... args) {

@@ -7,5 +7,5 @@ void LocalizableTextView::Localize() {
   auto* uiText = GetComponent<engine::UIText>();
   const LangManager* manager = LangManager::Instance();
   if (uiText == nullptr || manager == nullptr) return;
-  uiText->text = manager->S(id);
+  uiText->SetText(manager->S(id));
 }

@@ -41,7 +41,7 @@ void UnitMovingAnim::SelectTargetVector() {
 
 float UnitMovingAnim::GetDistanseToTarget() const {
   if (!transformUnit) return 0;
-  return (transformUnit->localPosition.xy() - targetVector.xy()).Length();
+  return (transformUnit->localPosition().xy() - targetVector.xy()).Length();
 }
 
 void UnitMovingAnim::Update(float dt) {
@@ -50,8 +50,8 @@ void UnitMovingAnim::Update(float dt) {
     // Toward the target at the view's gliding height: a step aimed at another
     // depth would spend itself on a depth the view never keeps.
     const engine::Vec3 aim{targetVector.x, targetVector.y, deltaZ};
-    const engine::Vec3 next = engine::MoveTowards(transformUnit->localPosition, aim, curSpeed * dt);
-    transformUnit->localPosition = {next.x, next.y, deltaZ};
+    const engine::Vec3 next = engine::MoveTowards(transformUnit->localPosition(), aim, curSpeed * dt);
+    transformUnit->SetLocalPosition({next.x, next.y, deltaZ});
   }
   if (GetDistanseToTarget() > middlePath) {
     curSpeed += speedDelta;

@@ -24,8 +24,8 @@ void HangViewOn(Unit& u, const Cell& c) {
   if (!u.view || !cellView) return;
   engine::Transform& t = u.view->transform();
   t.SetParent(&cellView->UnitAnchor().transform(), false);
-  t.localPosition = {0, 0, 0};
-  t.localScale = {1, 1, 1};
+  t.SetLocalPosition({0, 0, 0});
+  t.SetLocalScale({1, 1, 1});
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ void DragController::ProcessStartDrag() {
   timeTillDrag = 0;
   touchStart = engine::input().PointerWorld();
   touchStart.z = 0;
-  startPosition = dragTransform->localPosition;
-  dragTransform->localPosition = startPosition + engine::Vec3{0, 0, zUp};
+  startPosition = dragTransform->localPosition();
+  dragTransform->SetLocalPosition(startPosition + engine::Vec3{0, 0, zUp});
   cashedZ = dragTransform->position().z;
 }
 
@@ -87,8 +87,8 @@ void DragController::CheckHitInCell() {
 }
 
 void DragController::ResetPosition() {
-  dragTransform->localPosition = startPosition;
-  dragTransform->localScale = {1, 1, 1};
+  dragTransform->SetLocalPosition(startPosition);
+  dragTransform->SetLocalScale({1, 1, 1});
 }
 
 void DragController::ResetState() {

@@ -12,7 +12,7 @@ void MapGridView::CreateCellViews() {
   for (int cx = 0; cx < Settings::gridX; ++cx) {
     for (int cy = 0; cy < Settings::gridY; ++cy) {
       auto& obj = scene.CreateObject("Cell", &gameObject());
-      obj.transform().localPosition = {cx * cellSize, cy * cellSize, 0};
+      obj.transform().SetLocalPosition({cx * cellSize, cy * cellSize, 0});
       auto& view = obj.AddComponent<CellView>();
       view.x = cx;
       view.y = cy;
@@ -24,7 +24,7 @@ void MapGridView::CreateCellViews() {
 
       // Units stand in front of their cell, so a press finds the unit first.
       view.place = &scene.CreateObject("Place", &obj);
-      view.place->transform().localPosition = {0, 0, -1};
+      view.place->transform().SetLocalPosition({0, 0, -1});
       cells.push_back(&view);
     }
   }

@@ -34,7 +34,7 @@ class InputTest : public ::testing::Test {
 
   engine::GameObject& Box(const char* tag, engine::Vec3 at, int layer = 0) {
     auto& o = engine.scene().CreateObject(tag);
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     o.layer = layer;
     o.AddComponent<engine::BoxCollider2D>();
     o.AddComponent<Probe>(tag);
@@ -93,6 +93,50 @@ TEST_F(InputTest, PressOnNothingSendsNothing) {
   engine.input().PointerUp(Screen(4, 4));
   engine.RunFrame(0.016f);
   EXPECT_TRUE(events.empty());
+}
+
+TEST_F(InputTest, NoPointerYetMeansNoHooks) {
+  // Under the top-left pixel, where a pointer that was never reported "is".
+  Box("corner", engine.input().ScreenToWorld({0, 0}));
+  for (int i = 0; i < 3; ++i) engine.RunFrame(0.016f);
+  EXPECT_TRUE(events.empty());
+}
+
+// A resting pointer hears "over" every frame from whatever is under it now,
+// however that changed since it last moved.
+TEST_F(InputTest, ARestingPointerFollowsWhatComesAndGoesUnderIt) {
+  auto& a = Box("a", {0, 0, 0});
+  engine.input().PointerMove(Screen(0, 0));
+  auto frame = [&] {
+    events.clear();
+    engine.RunFrame(0.016f);
+    return events;
+  };
+  using Events = std::vector<std::string>;
+  EXPECT_EQ(frame(), Events{"a:over"});
+  EXPECT_EQ(frame(), Events{"a:over"});
+
+  a.transform().SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(frame(), Events{});
+  a.transform().SetLocalPosition({0, 0, 0});
+  EXPECT_EQ(frame(), Events{"a:over"});
+
+  auto& front = Box("front", {0, 0, -1});
+  EXPECT_EQ(frame(), Events{"front:over"});
+  front.SetActive(false);
+  EXPECT_EQ(frame(), Events{"a:over"});
+
+  engine::Camera::main->transform().SetLocalPosition({3, 0, 0});  // the view moves off it
+  EXPECT_EQ(frame(), Events{});
+  engine::Camera::main->transform().SetLocalPosition({0, 0, 0});
+  engine::Camera::main->orthographicSize = 50;  // the screen's centre still shows a
+  EXPECT_EQ(frame(), Events{"a:over"});
+  engine.input().screen = {1000, 100};  // the same pixel now shows (0, -450)
+  EXPECT_EQ(frame(), Events{});
+  engine.input().screen = {1000, 1000};
+
+  engine.scene().Destroy(a);
+  EXPECT_EQ(frame(), Events{});
 }
 
 TEST_F(InputTest, BackKeyShowsForOneFrame) {

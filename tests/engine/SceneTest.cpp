@@ -80,10 +80,10 @@ TEST_F(SceneTest, AdvanceStepsFramesWhileSomethingUpdates) {
 
 TEST_F(SceneTest, WorldPositionsComposeThroughTheHierarchy) {
   auto& parent = scene.CreateObject("p");
-  parent.transform().localPosition = {10, 20, 1};
-  parent.transform().localScale = {2, 2, 1};
+  parent.transform().SetLocalPosition({10, 20, 1});
+  parent.transform().SetLocalScale({2, 2, 1});
   auto& child = scene.CreateObject("c", &parent);
-  child.transform().localPosition = {1, -1, 3};
+  child.transform().SetLocalPosition({1, -1, 3});
   EXPECT_EQ(child.transform().position(), (engine::Vec3{12, 18, 4}));
   const engine::Vec3 local = parent.transform().InverseTransformPoint({14, 24, 1});
   EXPECT_FLOAT_EQ(local.x, 2);
@@ -92,19 +92,98 @@ TEST_F(SceneTest, WorldPositionsComposeThroughTheHierarchy) {
 
 TEST_F(SceneTest, ReparentingKeepsOrResetsTheWorldPosition) {
   auto& a = scene.CreateObject("a");
-  a.transform().localPosition = {5, 5, 0};
+  a.transform().SetLocalPosition({5, 5, 0});
   auto& b = scene.CreateObject("b");
-  b.transform().localPosition = {1, 2, 0};
+  b.transform().SetLocalPosition({1, 2, 0});
 
   b.SetParent(&a, true);
   EXPECT_EQ(b.transform().position(), (engine::Vec3{1, 2, 0}));
-  EXPECT_EQ(b.transform().localPosition, (engine::Vec3{-4, -3, 0}));
+  EXPECT_EQ(b.transform().localPosition(), (engine::Vec3{-4, -3, 0}));
 
   b.SetParent(nullptr, true);
   b.SetParent(&a, false);
-  EXPECT_EQ(b.transform().localPosition, (engine::Vec3{1, 2, 0}));
+  EXPECT_EQ(b.transform().localPosition(), (engine::Vec3{1, 2, 0}));
   EXPECT_EQ(b.transform().position(), (engine::Vec3{6, 7, 0}));
   EXPECT_THROW(a.SetParent(&b), std::logic_error);
+}
+
+// The world matrix is cached: every change above an object must reach it and
+// everything below it, however deep, once their world values were read.
+TEST_F(SceneTest, CachedWorldValuesFollowEveryChangeAbove) {
+  struct Case {
+    const char* what;
+    void (*change)(engine::GameObject& parent, engine::GameObject& other);
+    engine::Vec3 child, grandchild;
+  };
+  const Case cases[] = {
+      {"parent moves", [](auto& p, auto&) { p.transform().SetLocalPosition({4, 0, 0}); }, {5, 0, 0}, {5, 1, 0}},
+      {"parent scales", [](auto& p, auto&) { p.transform().SetLocalScale({2, 3, 1}); }, {2, 0, 0}, {2, 3, 0}},
+      {"parent turns", [](auto& p, auto&) { p.transform().SetLocalRotation(90); }, {0, 1, 0}, {-1, 1, 0}},
+      {"parent is re-parented, keeping its place",
+       [](auto& p, auto& o) { p.SetParent(&o, true); }, {1, 0, 0}, {1, 1, 0}},
+      {"parent is re-parented, keeping its local values",
+       [](auto& p, auto& o) { p.SetParent(&o, false); }, {11, 20, 0}, {11, 21, 0}},
+      {"the new parent's parent moves",
+       [](auto& p, auto& o) {
+         p.SetParent(&o, false);
+         o.transform().SetLocalPosition({0, 0, 5});
+       },
+       {1, 0, 5}, {1, 1, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Engine fresh;
+    auto& other = fresh.scene().CreateObject("other");
+    other.transform().SetLocalPosition({10, 20, 0});
+    auto& parent = fresh.scene().CreateObject("parent");
+    auto& child = fresh.scene().CreateObject("child", &parent);
+    child.transform().SetLocalPosition({1, 0, 0});
+    auto& grandchild = fresh.scene().CreateObject("grandchild", &child);
+    grandchild.transform().SetLocalPosition({0, 1, 0});
+    // Warm every cache first.
+    ASSERT_EQ(grandchild.transform().position(), (engine::Vec3{1, 1, 0}));
+    ASSERT_EQ(child.transform().position(), (engine::Vec3{1, 0, 0}));
+    ASSERT_EQ(other.transform().position(), (engine::Vec3{10, 20, 0}));
+
+    c.change(parent, other);
+    const engine::Vec3 cw = child.transform().position();
+    const engine::Vec3 gw = grandchild.transform().TransformPoint({});
+    EXPECT_NEAR(cw.x, c.child.x, 1e-5f);
+    EXPECT_NEAR(cw.y, c.child.y, 1e-5f);
+    EXPECT_NEAR(cw.z, c.child.z, 1e-5f);
+    EXPECT_NEAR(gw.x, c.grandchild.x, 1e-5f);
+    EXPECT_NEAR(gw.y, c.grandchild.y, 1e-5f);
+    EXPECT_NEAR(gw.z, c.grandchild.z, 1e-5f);
+    const engine::Vec3 back = grandchild.transform().InverseTransformPoint(gw);
+    EXPECT_NEAR(back.x, 0, 1e-5f);
+    EXPECT_NEAR(back.y, 0, 1e-5f);
+  }
+}
+
+TEST_F(SceneTest, LossyScaleMultipliesTheScalesUpTheChain) {
+  auto& parent = scene.CreateObject("p");
+  auto& child = scene.CreateObject("c", &parent);
+  child.transform().SetLocalScale({-1, 2, 1});
+  EXPECT_EQ(child.transform().lossyScale(), (engine::Vec3{-1, 2, 1}));
+  parent.transform().SetLocalScale({3, 0.5f, 1});
+  parent.transform().SetLocalRotation(30);  // rotations are ignored
+  EXPECT_EQ(child.transform().lossyScale(), (engine::Vec3{-3, 1, 1}));
+}
+
+TEST_F(SceneTest, SettingTheSameValueChangesNothing) {
+  auto& obj = scene.CreateObject("o");
+  obj.transform().SetLocalPosition({1, 2, 3});
+  obj.transform().SetLocalScale({2, 2, 1});
+  obj.transform().SetLocalRotation(45);
+  (void)obj.transform().position();
+  const auto before = engine::Transform::WorldChanges();
+  obj.transform().SetLocalPosition({1, 2, 3});
+  obj.transform().SetLocalScale({2, 2, 1});
+  obj.transform().SetLocalRotation(45);
+  obj.transform().SetPosition(obj.transform().position());
+  EXPECT_EQ(engine::Transform::WorldChanges(), before);
+  obj.transform().SetLocalPosition({1, 2, 4});
+  EXPECT_GT(engine::Transform::WorldChanges(), before);
 }
 
 TEST_F(SceneTest, ReparentingUnderAnInactiveObjectDisables) {

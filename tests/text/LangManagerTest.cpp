@@ -137,7 +137,7 @@ TEST_F(LocalizableViews, StartUpAndEveryChangeRelocaliseMarkedViewsInactiveOnesT
   career.SetActive(false);
   engine::UIText& wrongId = AddText(menu, "Typo", "button_next");
   engine::UIText& outside = AddText(other, "Outside", "Button_Next");
-  outside.text = "untouched";
+  outside.SetText("untouched");
   // A marked view with no text on its object is skipped.
   world.scene().CreateObject("Bare", &menu).AddComponent<LocalizableTextView>().id = "Button_Next";
 
@@ -146,29 +146,29 @@ TEST_F(LocalizableViews, StartUpAndEveryChangeRelocaliseMarkedViewsInactiveOnesT
   world.manager->viewLocalizator = &localizator;
 
   world.Start();
-  EXPECT_EQ(next.text, "ДАЛЕЕ");
-  EXPECT_EQ(deep.text, "ПЕРЕИГРАТЬ");
-  EXPECT_EQ(wrongId.text, "N_T");
+  EXPECT_EQ(next.text(), "ДАЛЕЕ");
+  EXPECT_EQ(deep.text(), "ПЕРЕИГРАТЬ");
+  EXPECT_EQ(wrongId.text(), "N_T");
 
   world.manager->ChoseLocal(Locals::Eng);
-  EXPECT_EQ(next.text, "NEXT");
-  EXPECT_EQ(deep.text, "RESTART");
-  EXPECT_EQ(wrongId.text, "N_T");
-  EXPECT_EQ(outside.text, "untouched");
+  EXPECT_EQ(next.text(), "NEXT");
+  EXPECT_EQ(deep.text(), "RESTART");
+  EXPECT_EQ(wrongId.text(), "N_T");
+  EXPECT_EQ(outside.text(), "untouched");
 
   career.SetActive(true);
   hidden.SetActive(true);
-  EXPECT_EQ(deep.text, "RESTART");  // already in English when its screen opens
+  EXPECT_EQ(deep.text(), "RESTART");  // already in English when its screen opens
 }
 
 TEST_F(LocalizableViews, ChoosingWithoutALocalizatorStillSwitchesTheLookup) {
   engine::UIText& next = AddText(menu, "Next", "Button_Next");
   LangManager& lang = world.Start();
   lang.ChoseLocal(Locals::Eng);
-  EXPECT_EQ(next.text, "");
+  EXPECT_EQ(next.text(), "");
   EXPECT_EQ(LSM::S(LocalStrings::Button_Next), "NEXT");
   next.gameObject().GetComponent<LocalizableTextView>()->Localize();
-  EXPECT_EQ(next.text, "NEXT");
+  EXPECT_EQ(next.text(), "NEXT");
 }
 
 }  // namespace

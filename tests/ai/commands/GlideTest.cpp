@@ -93,7 +93,7 @@ TEST_F(GlideTest, MovesOnlyTheViewSpeedsUpThenSlowsDownAndLands) {
   }
   ASSERT_EQ(calls, 1);
   EXPECT_LT(last, 0.1f);
-  EXPECT_FLOAT_EQ(view.localPosition.z, Glide().deltaZ);
+  EXPECT_FLOAT_EQ(view.localPosition().z, Glide().deltaZ);
   ASSERT_GT(steps.size(), 10u);
   // Faster at the middle than at either end.
   const float middle = steps[steps.size() / 2];

@@ -45,12 +45,12 @@ class DragControllerTest : public ::testing::Test {
     engine.scene().CreateObject("camera").AddComponent<engine::Camera>().orthographicSize = 5;
     engine.input().screen = {1000, 1000};
     target = &engine.scene().CreateObject("target");
-    target->transform().localPosition = {2, 0, 0};
+    target->transform().SetLocalPosition({2, 0, 0});
     target->layer = kDropLayer;
     target->AddComponent<engine::BoxCollider2D>();
 
     auto& obj = engine.scene().CreateObject("draggable");
-    obj.transform().localPosition = {0, 0, -1};
+    obj.transform().SetLocalPosition({0, 0, -1});
     obj.AddComponent<engine::BoxCollider2D>();
     controller = &obj.AddComponent<DragController>();
     processor = &obj.AddComponent<RecordingProcessor>();
@@ -79,8 +79,8 @@ class DragControllerTest : public ::testing::Test {
   }
   void ExpectBackHome() {
     EXPECT_EQ(controller->dragState, DragStates::Release);
-    EXPECT_EQ(controller->dragTransform->localPosition, (engine::Vec3{0, 0, -1}));
-    EXPECT_EQ(controller->dragTransform->localScale, (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(controller->dragTransform->localPosition(), (engine::Vec3{0, 0, -1}));
+    EXPECT_EQ(controller->dragTransform->localScale(), (engine::Vec3{1, 1, 1}));
   }
 
   engine::Engine engine;
@@ -92,7 +92,7 @@ class DragControllerTest : public ::testing::Test {
 TEST_F(DragControllerTest, QuickTapIsAClick) {
   Press(0, 0);
   EXPECT_EQ(controller->dragState, DragStates::Touch);
-  EXPECT_FLOAT_EQ(controller->dragTransform->localPosition.z, -51);  // lifted in front
+  EXPECT_FLOAT_EQ(controller->dragTransform->localPosition().z, -51);  // lifted in front
   Release();
   EXPECT_EQ(processor->calls, (std::vector<std::string>{"touch", "click"}));
   ExpectBackHome();
@@ -137,7 +137,7 @@ TEST_F(DragControllerTest, RefusedPressLiftsNothingAndItsReleaseMisses) {
   processor->avDrag = false;
   Press(0, 0);
   EXPECT_EQ(controller->dragState, DragStates::Release);
-  EXPECT_FLOAT_EQ(controller->dragTransform->localPosition.z, -1);
+  EXPECT_FLOAT_EQ(controller->dragTransform->localPosition().z, -1);
   Release();
   EXPECT_EQ(processor->calls, (std::vector<std::string>{"noav", "nohit"}));
 }
