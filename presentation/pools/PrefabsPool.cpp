@@ -67,9 +67,9 @@ void PrefabsPool::OnPrefabFreeKind(PrefabClass& obj) {
 void PrefabsPool::OnPrefabUnitFreeKind(PrefabUnitView& figure) {
   engine::Transform& t = figure.transform();
   t.SetParent(&transform(), true);
-  t.localPosition = {0, 0, 0};
-  t.localScale = {1, 1, 1};
-  t.localRotation = 0;
+  t.SetLocalPosition({0, 0, 0});
+  t.SetLocalScale({1, 1, 1});
+  t.SetLocalRotation(0);
   if (returning_.insert(&figure).second) {
     StartRoutine(FinishAnims(&figure));
   } else if (figure.anim) {

@@ -59,7 +59,7 @@ class PrefabsPoolTest : public ::testing::Test {
       figure.anim = &o.AddComponent<RecordingAnim>();
     });
     user = &engine.scene().CreateObject("User");
-    user->transform().localPosition = {3, 2, 0};
+    user->transform().SetLocalPosition({3, 2, 0});
   }
   ~PrefabsPoolTest() override { engine::IManager::ResetAllInstances(); }
 
@@ -76,9 +76,9 @@ class PrefabsPoolTest : public ::testing::Test {
   PrefabUnitView& TakeFigure(UnitKinds kind) {
     PrefabUnitView& figure = pool->GetPrefab(kind);
     figure.gameObject().SetParent(user, false);
-    figure.transform().localPosition = {0.5f, 0.25f, 0};
-    figure.transform().localScale = {-1, 1, 1};
-    figure.transform().localRotation = 30;
+    figure.transform().SetLocalPosition({0.5f, 0.25f, 0});
+    figure.transform().SetLocalScale({-1, 1, 1});
+    figure.transform().SetLocalRotation(30);
     figure.gameObject().SetActive(true);
     return figure;
   }
@@ -102,7 +102,7 @@ TEST_F(PrefabsPoolTest, AKindIsMadeOnItsFirstRequestAndTakenBackAfterAHandBack) 
 
   first.gameObject().SetParent(user, false);
   first.gameObject().SetActive(true);
-  first.transform().localPosition = {1, 1, 0};
+  first.transform().SetLocalPosition({1, 1, 0});
   Spark& second = TakeAndShow<Spark>(PrefabKinds::AnimHeal);
   EXPECT_NE(&first, &second);
 
@@ -223,9 +223,9 @@ TEST_F(PrefabsPoolTest, AFigureIsQueuedOnlyAFullDelayAfterItsHandBack) {
   first.Free();
   // Returning: parked and reset at once, still shown, not yet queued.
   EXPECT_EQ(first.gameObject().parent(), poolObject);
-  EXPECT_EQ(first.transform().localPosition, (engine::Vec3{0, 0, 0}));
-  EXPECT_EQ(first.transform().localScale, (engine::Vec3{1, 1, 1}));
-  EXPECT_EQ(first.transform().localRotation, 0);
+  EXPECT_EQ(first.transform().localPosition(), (engine::Vec3{0, 0, 0}));
+  EXPECT_EQ(first.transform().localScale(), (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(first.transform().localRotation(), 0);
   EXPECT_TRUE(first.gameObject().activeSelf());
   EXPECT_EQ(anim->played, std::vector<UnitViewImageAnimKinds>{UnitViewImageAnimKinds::NoAnim});
 
