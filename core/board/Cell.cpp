@@ -9,6 +9,7 @@
 #include "core/units/SiteCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 
 void CellSurf::Setup(SurfaceKinds s) {
   surface = s;
@@ -17,7 +18,7 @@ void CellSurf::Setup(SurfaceKinds s) {
 
 void CellOilDerrick::ProcessTurn() {
   if (isCaptured || !owner) return;
-  --stepsTillCapture;
+  stepsTillCapture = engine::SaturatingAdd(stepsTillCapture, -1);
   if (stepsTillCapture <= 0) {
     GameSounds::Play(Sounds::OilCaptured);
     Capture();
@@ -31,13 +32,13 @@ void CellOilDerrick::Capture() {
 }
 
 void CellTown::Downgrade(int count) {
-  level -= count;
+  level = engine::SaturatingAdd(level, -count);
   if (level < 0) place->town.reset();  // frees this object: nothing may follow
 }
 
 void CellTown::ProcessTurn() {
   if (isCaptured || !owner) return;
-  --stepsTillCapture;
+  stepsTillCapture = engine::SaturatingAdd(stepsTillCapture, -1);
   if (stepsTillCapture <= 0) UnitTownCaptureCommands::OnFinishCapture(*place->cell);
 }
 
@@ -54,7 +55,7 @@ void CellAnomaly::Downgrade() {
 
 void CellAnomaly::ProcessTurn() {
   if (!owner) return;
-  --stepsTillCapture;
+  stepsTillCapture = engine::SaturatingAdd(stepsTillCapture, -1);
   if (stepsTillCapture <= 0) UnitAnomalyCaptureCommands::OnFinishCapture(*place->cell);
 }
 
