@@ -147,6 +147,21 @@ void AddBoth(std::vector<NumberCase>& out, const Field& f, int lowest, int highe
   AddBoth(out, f, lowest, [highest] { return highest; });
 }
 
+// The countdown of the first site of a kind the new battle has, from 0 to
+// its full length.
+template <class SlotsOf, class CountdownOn>
+void AddCountdown(std::vector<NumberCase>& out, const std::string& name, GameModes mode, SlotsOf slotsOf,
+                  CountdownOn countdownOn, int length) {
+  AddBoth(out,
+          {name, mode, RaceKinds::Humans,
+           [slotsOf](lGameState& t, int v) { FirstActive(slotsOf(t)).stepsTillCapture = v; },
+           [slotsOf, countdownOn](World& w, const lGameState& t) {
+             const auto& site = FirstActive(slotsOf(t));
+             return countdownOn(w.cell(site.x, site.y).place);
+           }},
+          0, length);
+}
+
 using GM = GameModes;
 using RK = RaceKinds;
 
@@ -220,31 +235,15 @@ std::vector<NumberCase> Cases() {
          {"WaterRaceOnWater", GM::Survival, RK::Atlants,
           [](lGameState& t, int v) { PutUnit(t, 1, v, SurfaceKinds::Water); }, UnitPower},
          0);
-  const auto derrick = [](World& w, const lGameState& t) {
-    const lDerrick& d = FirstActive(t.derricks->derricks);
-    return w.cell(d.x, d.y).place.oilDerrick->stepsTillCapture;
-  };
-  AddBoth(out,
-          {"DerrickCountdown", GM::OilCapture, RK::Humans,
-           [](lGameState& t, int v) { FirstActive(t.derricks->derricks).stepsTillCapture = v; }, derrick},
-          0, Settings::stepsTillOilCaptureMax);
-  const auto town = [](World& w, const lGameState& t) {
-    const lTown& s = FirstActive(t.towns->towns);
-    return w.cell(s.x, s.y).place.town->stepsTillCapture;
-  };
-  AddBoth(out,
-          {"TownCountdown", GM::Towns, RK::Humans,
-           [](lGameState& t, int v) { FirstActive(t.towns->towns).stepsTillCapture = v; }, town},
-          0, Settings::stepsTillTownCaptureMax);
-  const auto anomaly = [](World& w, const lGameState& t) {
-    const lAnomaly& a = FirstActive(t.science->anomalies->anomalies);
-    return w.cell(a.x, a.y).place.anomaly->stepsTillCapture;
-  };
-  AddBoth(out,
-          {"AnomalyCountdown", GM::Science, RK::Humans,
-           [](lGameState& t, int v) { FirstActive(t.science->anomalies->anomalies).stepsTillCapture = v; },
-           anomaly},
-          0, Settings::stepsTillAnomalyCaptureMax);
+  AddCountdown(
+      out, "DerrickCountdown", GM::OilCapture, [](auto& t) -> auto& { return t.derricks->derricks; },
+      [](const CellPlace& p) { return p.oilDerrick->stepsTillCapture; }, Settings::stepsTillOilCaptureMax);
+  AddCountdown(
+      out, "TownCountdown", GM::Towns, [](auto& t) -> auto& { return t.towns->towns; },
+      [](const CellPlace& p) { return p.town->stepsTillCapture; }, Settings::stepsTillTownCaptureMax);
+  AddCountdown(
+      out, "AnomalyCountdown", GM::Science, [](auto& t) -> auto& { return t.science->anomalies->anomalies; },
+      [](const CellPlace& p) { return p.anomaly->stepsTillCapture; }, Settings::stepsTillAnomalyCaptureMax);
   // One turn of two half-turns, each at most 30 cells of anomalies dropping
   // at 2 points and then taken whole (3 levels at 2), and a Science bonus.
   AddBoth(out,
