@@ -63,7 +63,8 @@ struct CellTown {
   CellPlace* place = nullptr;
 
   void SetupLevel(int l) { level = l; }
-  bool IsMaxLevel() const { return level == Settings::maxTownLevel; }
+  // At or past the top: a level from a damaged save never grows on.
+  bool IsMaxLevel() const { return level >= Settings::maxTownLevel; }
   void Upgrade() {
     if (!IsMaxLevel()) ++level;
   }
@@ -91,7 +92,7 @@ struct CellAnomaly {
   CellPlace* place = nullptr;
 
   void SetupLevel(int l) { level = l; }
-  bool IsMaxLevel() const { return level == Settings::maxAnomalyLevel; }
+  bool IsMaxLevel() const { return level >= Settings::maxAnomalyLevel; }
   void Upgrade() {
     if (!IsMaxLevel()) ++level;
   }

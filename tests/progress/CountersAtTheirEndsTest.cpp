@@ -119,6 +119,15 @@ const CounterCase kCounters[] = {
        return cell.place.town->isCaptured ? cell.place.town->stepsTillCapture : 0;
      },
      INT_MIN},
+    {"TownGrowth", GameModes::Towns,
+     [](World& world) {
+       Cell& cell = SiteCell(world);
+       cell.place.CreateTown();
+       cell.place.town->level = INT_MAX;
+       cell.place.town->Upgrade();
+       return cell.place.town->level;
+     },
+     INT_MAX},
     {"TownLevel", GameModes::Towns,
      [](World& world) {
        Cell& cell = SiteCell(world);
