@@ -3,9 +3,12 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <thread>
@@ -43,11 +46,28 @@ std::filesystem::path DesktopDevice::DataPathFrom(const char* xdgDataHome, const
   return base / "orvanta";
 }
 
+bool DesktopDevice::CreatePrivateFolder(const std::filesystem::path& folder, std::string& error) {
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : folder) {
+    made /= part;
+    // The save is the player's own: nobody else may list or open it. A folder
+    // that already exists is the user's to set, and keeps its mode.
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+      error = std::strerror(errno);
+      return false;
+    }
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    error = "not a folder";
+    return false;
+  }
+  return true;
+}
+
 std::filesystem::path DesktopDevice::PersistentDataPath() {
   auto path = DataPathFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  std::error_code ec;
-  std::filesystem::create_directories(path, ec);
-  if (ec) Log::Line("cannot create the data folder: " + ec.message());
+  if (std::string error; !CreatePrivateFolder(path, error)) Log::Line("cannot create the data folder: " + error);
   return path;
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 class IDevice {
  public:
   virtual ~IDevice() = default;
-  // The folder the game's files live in; created on first use.
+  // The folder the game's files live in; created on first use, private to
+  // the user.
   virtual std::filesystem::path PersistentDataPath() = 0;
   // A stable identifier of this device, never the raw machine identifier.
   // Empty when the device has none.
@@ -39,6 +40,10 @@ class DesktopDevice : public IDevice {
   static std::filesystem::path DataPathFrom(const char* xdgDataHome, const char* home);
   static std::string IdentifierFromMachineId(const std::string& machineId);
   static std::string LocaleFrom(const char* lcAll, const char* lcMessages, const char* lang);
+  // Makes `folder` and any missing folder above it with mode 0700; folders
+  // that exist are left as they are. False, with the reason, when it is not
+  // a folder afterwards.
+  static bool CreatePrivateFolder(const std::filesystem::path& folder, std::string& error);
 
  private:
   bool quit_ = false;

@@ -1,9 +1,19 @@
-// Small vector maths for the 2D scene: x and y in the plane, z for depth.
+// Small maths: vectors for the 2D scene (x and y in the plane, z for depth),
+// and integer sums that stop at the ends of the range.
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
+
+// a + b, held at the largest or smallest int instead of overflowing: counters
+// that a saved game feeds keep counting safely whatever the file held.
+inline int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -14,9 +14,13 @@ class SafeFileWriter {
  public:
   // The temporary file's name: the target's with this appended.
   static constexpr std::string_view kTemporarySuffix = ".tmp";
+  // A folder found at the temporary name is kept under that name with this
+  // appended (then ".1", ".2", ...).
+  static constexpr std::string_view kAsideSuffix = ".stale";
 
   // True when `path` now holds `content`. Otherwise `error` says which step
-  // failed and the old file at `path`, if any, is untouched.
+  // failed and the old file at `path`, if any, is untouched. Whatever stood
+  // at the temporary name first is cleared away.
   static bool Write(const std::filesystem::path& path, std::string_view content, std::string& error);
 };
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kTurnPause = 0.4f;
-
 std::map<GameModes, std::unique_ptr<I_AI_WaveGenerationEst>> MakeWaveEstimators() {
   std::map<GameModes, std::unique_ptr<I_AI_WaveGenerationEst>> out;
   out[GameModes::Survival] = std::make_unique<AI_WaveGenEst_Survival>();
@@ -54,7 +52,7 @@ void AIManager::StartTurn() {
 
 engine::Routine AIManager::StartTurnWait() {
   BeginTurnSteps();
-  co_await engine::Wait{kTurnPause};
+  co_await engine::Wait{AIManager::kTurnPause};
   // A capture completing at the opening may have decided the battle.
   if (GameManager::Instance()->state != GameStates::AITurn) {
     FinishTurn();

@@ -16,6 +16,8 @@
 class AIManager : public IAIManager {
  public:
   static AIManager* Instance() { return static_cast<AIManager*>(IAIManager::Instance()); }
+  // Every opponent turn waits this long, in seconds, before it acts.
+  static constexpr float kTurnPause = 0.4f;
 
   AI_TargetsFinder targetsFinder;
   // The opponent's own sequences; the battle core's units manager cannot

@@ -10,6 +10,7 @@
 #include "core/flow/GameModeManager.h"
 #include "core/messages/MessageKinds.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 
 namespace AI_WaveGenerationCommands {
 
@@ -46,7 +47,7 @@ void GenerateWave(std::function<void()> afterAction) {
 
 void CalcEnergy() {
   if (!IsAvNewUnitsInGameMode()) return;
-  Counter().curValue += GetWaveGenEst().GetEnergyPerTurn();
+  Counter().curValue = engine::SaturatingAdd(Counter().curValue, GetWaveGenEst().GetEnergyPerTurn());
   engine::bus().Broadcast(MessageKinds::UPDATE_ENEMY_COUNTER);
 }
 

@@ -10,6 +10,7 @@
 #include "core/units/UnitOwnerCommands.h"
 #include "core/units/UnitTownCaptureCommands.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 
 void CellSurf::Setup(SurfaceKinds s) {
   surface = s;
@@ -18,7 +19,7 @@ void CellSurf::Setup(SurfaceKinds s) {
 
 void CellOilDerrick::ProcessTurn() {
   if (isCaptured || !owner) return;
-  --stepsTillCapture;
+  stepsTillCapture = engine::SaturatingAdd(stepsTillCapture, -1);
   if (stepsTillCapture <= 0) {
     GameSounds::Play(Sounds::OilCaptured);
     Capture();
@@ -32,13 +33,13 @@ void CellOilDerrick::Capture() {
 }
 
 void CellTown::Downgrade(int count) {
-  level -= count;
+  level = engine::SaturatingAdd(level, -count);
   if (level < 0) place->town.reset();  // frees this object: nothing may follow
 }
 
 void CellTown::ProcessTurn() {
   if (isCaptured || !owner) return;
-  --stepsTillCapture;
+  stepsTillCapture = engine::SaturatingAdd(stepsTillCapture, -1);
   if (stepsTillCapture <= 0) UnitTownCaptureCommands::OnFinishCapture(*place->cell);
 }
 
@@ -55,7 +56,7 @@ void CellAnomaly::Downgrade() {
 
 void CellAnomaly::ProcessTurn() {
   if (!owner) return;
-  --stepsTillCapture;
+  stepsTillCapture = engine::SaturatingAdd(stepsTillCapture, -1);
   if (stepsTillCapture <= 0) UnitAnomalyCaptureCommands::OnFinishCapture(*place->cell);
 }
 

@@ -75,7 +75,8 @@ struct CellTown : CellHeldSite<Settings::stepsTillTownCaptureMax> {
   CellPlace* place = nullptr;
 
   void SetupLevel(int l) { level = l; }
-  bool IsMaxLevel() const { return level == Settings::maxTownLevel; }
+  // At or past the top: a level from a damaged save never grows on.
+  bool IsMaxLevel() const { return level >= Settings::maxTownLevel; }
   void Upgrade() {
     if (!IsMaxLevel()) ++level;
   }
@@ -93,7 +94,7 @@ struct CellAnomaly : CellSite<Settings::stepsTillAnomalyCaptureMax> {
   CellPlace* place = nullptr;
 
   void SetupLevel(int l) { level = l; }
-  bool IsMaxLevel() const { return level == Settings::maxAnomalyLevel; }
+  bool IsMaxLevel() const { return level >= Settings::maxAnomalyLevel; }
   void Upgrade() {
     if (!IsMaxLevel()) ++level;
   }

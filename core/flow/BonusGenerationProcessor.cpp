@@ -3,6 +3,7 @@
 #include "core/board/GridGeometry.h"
 #include "core/board/ICellView.h"
 #include "core/flow/BonusDictionary.h"
+#include "engine/Math.h"
 
 BonusGenerationProcessor::BonusGenerationProcessor(const BonusDictionary& dictionary) : dictionary_(&dictionary) {
   for (BonusKinds k : {BonusKinds::Heal, BonusKinds::NewUnit, BonusKinds::Resources, BonusKinds::Upgrade,
@@ -19,7 +20,8 @@ void BonusGenerationProcessor::Generate() {
   // Only the Tutorial has no kinds, and it generates nothing.
   if (!IsActive || avBonuses.empty()) return;
   const BonusKinds k = avBonuses[engine::Random::Range(0, static_cast<int>(avBonuses.size()))];
-  curProbs.at(k) += dictionary_->GetSBonus(k).turnProb;
+  int& acc = curProbs.at(k);
+  acc = engine::SaturatingAdd(acc, dictionary_->GetSBonus(k).turnProb);
   TryGen(k);
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kSciencePoints = 3;
-
 UnitAnimProc& Anim() { return *UnitsManager::Instance()->animProc; }
 
 void RemoveBonus(Cell& cell) {
@@ -71,7 +69,7 @@ void BonusProcResources::Do(Cell& cell, Unit& unit) {
 
 void BonusProcScience::Do(Cell& cell, Unit& unit) {
   Anim().PlayBonusScience(cell);
-  UnitCommonCommands::GetPlayer(unit)->scienceCounter.AddPoints(kSciencePoints);
+  UnitCommonCommands::GetPlayer(unit)->scienceCounter.AddPoints(BonusProcScience::kPoints);
   engine::bus().Broadcast(MessageKinds::UPDATE_INTERFACE);
   UnitPlaceCommands::PlaceNow(unit, cell);
   RemoveBonus(cell);

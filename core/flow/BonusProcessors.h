@@ -37,6 +37,7 @@ class BonusProcResources final : public IBonusProcessors {
 // Three science points, whatever the counter holds.
 class BonusProcScience final : public IBonusProcessors {
  public:
+  static constexpr int kPoints = 3;
   using IBonusProcessors::Do;
   void Do(Cell& cell, Unit& unit) override;
 };

@@ -3,13 +3,14 @@
 
 #include "core/flow/GameEnums.h"
 #include "engine/Manager.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 
 struct sRace;
 
 struct TurnsCounter {
   int turn = 0;  // human turns ended in this battle
-  void Add() { ++turn; }
+  void Add() { turn = engine::SaturatingAdd(turn, 1); }
   void Reset() { turn = 0; }
   void Setup(int t) { turn = t; }
 };

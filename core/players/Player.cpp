@@ -8,6 +8,7 @@
 #include "core/players/PlayerCommonCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 
 void UnitsCollection::Del(const Unit& u) {
   auto it = std::find_if(units.begin(), units.end(), [&u](const UnitPtr& p) { return p.get() == &u; });
@@ -39,7 +40,7 @@ void EnergyCounter::OnTurn() {
 }
 
 void PlayerEnemiesCounter::OnEnemyDead(const Unit& /*enemy*/) {
-  ++killedEnemiesCount;
+  killedEnemiesCount = engine::SaturatingAdd(killedEnemiesCount, 1);
   engine::bus().Broadcast(MessageKinds::ON_ENEMY_COUNTER_CHANGE);
 }
 

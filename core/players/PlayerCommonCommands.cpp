@@ -18,7 +18,11 @@ int GetBasesCount(const Player& p) {
 }
 
 int GetMaxGenerationEnergy(const Player& p) {
-  return p.race.race->unitPrice + GetSumMaxEnergy(p) / 3 + GameModeManager::Instance()->GetCurGameMode().energyFain;
+  return MaxGenerationEnergy(*p.race.race, GetSumMaxEnergy(p), GameModeManager::Instance()->GetCurGameMode());
+}
+
+int MaxGenerationEnergy(const sRace& race, int sumMaxPower, const sGameMode& mode) {
+  return race.unitPrice + sumMaxPower / 3 + mode.energyFain;
 }
 
 int GetOnTurnEnergyCount(const Player& player) {

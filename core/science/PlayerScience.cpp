@@ -9,6 +9,7 @@
 #include "core/units/UnitAnomalyCaptureCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 
 void PlayerScienceCollection::OnStartNewGame(const sRace& race, GameModes gameMode) {
   sciences.clear();
@@ -24,7 +25,7 @@ PlayerScienceCounter::PlayerScienceCounter(Player& p) : player(&p), subscription
 }
 
 void PlayerScienceCounter::AddPoints(int points) {
-  curPoints += points;
+  curPoints = engine::SaturatingAdd(curPoints, points);
   engine::bus().Broadcast(MessageKinds::ON_SCIENCE_COUNTER_UP, player);
 }
 

@@ -47,7 +47,7 @@ void Downgrade(Cell& cell) {
 }
 
 int GetPointsForAnomalyCapture(const Player& p) {
-  return p.scienceCollection.Contains(ScienceKinds::ScienceBreakthrough) ? 2 : 1;
+  return p.scienceCollection.Contains(ScienceKinds::ScienceBreakthrough) ? kBreakthroughPointsPerDrop : kPointsPerDrop;
 }
 
 }  // namespace UnitAnomalyCaptureCommands

@@ -18,5 +18,7 @@ void OnFinishCapture(Cell& cell);
 // One level off the anomaly (gone from level 0); the science counters hear it.
 void Downgrade(Cell& cell);
 // Science points per anomaly level: 2 with ScienceBreakthrough, else 1.
+inline constexpr int kPointsPerDrop = 1;
+inline constexpr int kBreakthroughPointsPerDrop = 2;
 int GetPointsForAnomalyCapture(const Player& p);
 }  // namespace UnitAnomalyCaptureCommands

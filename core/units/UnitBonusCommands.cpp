@@ -8,6 +8,18 @@
 
 namespace UnitBonusCommands {
 
+namespace {
+
+auto KnownBy(const Unit& unit) {
+  return [&unit](ScienceKinds s) { return UnitOwnerCommands::GetOwner(unit)->scienceCollection.Contains(s); };
+}
+
+auto KnownInScienceModeBy(const Unit& unit) {
+  return [&unit](ScienceKinds s) { return HasScienceInScienceMode(*UnitOwnerCommands::GetOwner(unit), s); };
+}
+
+}  // namespace
+
 int GetUnitTerrBonus(const Unit& unit) {
   return unit.props.Perk() == RacePerks::WaterRace ? GetUnitTerrBonusWaterRace(unit) : GetUnitTerrBonusUsualRace(unit);
 }
@@ -15,22 +27,13 @@ int GetUnitTerrBonus(const Unit& unit) {
 int GetUnitTerrBonusUsualRace(const Unit& unit) {
   const Cell* cell = unit.place.cell;
   if (!cell) return 0;
-  switch (cell->surf.surface) {
-    case SurfaceKinds::Water:
-      if (HasScienceInScienceMode(*UnitOwnerCommands::GetOwner(unit), ScienceKinds::Ships)) return 0;
-      return unit.power.power > 1 ? -1 : 0;
-    case SurfaceKinds::Mountains:
-      return HasScienceInScienceMode(*UnitOwnerCommands::GetOwner(unit), ScienceKinds::AncientPower) ? 3 : 1;
-    default:
-      return 0;
-  }
+  return TerrBonusUsualRace(cell->surf.surface, unit.power.power, KnownInScienceModeBy(unit));
 }
 
 int GetUnitTerrBonusWaterRace(const Unit& unit) {
   const Cell* cell = unit.place.cell;
   if (!cell) return 0;
-  if (cell->surf.surface == SurfaceKinds::Water) return 1;
-  return IsWaterNear(*cell) ? 0 : -1;
+  return TerrBonusWaterRace(cell->surf.surface, [cell] { return IsWaterNear(*cell); });
 }
 
 bool IsWaterNear(const Cell& cell) {
@@ -48,10 +51,7 @@ bool IsWaterNear(const Cell& cell) {
 
 bool IsWater(const Cell& cell) { return cell.surf.surface == SurfaceKinds::Water; }
 
-int GetUnitScienceBonus(const Unit& unit) {
-  if (unit.props.Type() != UnitType::Melee) return 0;
-  return UnitOwnerCommands::GetOwner(unit)->scienceCollection.Contains(ScienceKinds::LaserWeapon) ? 1 : 0;
-}
+int GetUnitScienceBonus(const Unit& unit) { return ScienceBonus(unit.props.Type(), KnownBy(unit)); }
 
 void UpdateUnitTerBonus(Unit& unit) {
   if (unit.power.Power() <= 0) unit.power.power = 1;

@@ -7,6 +7,7 @@
 #include "core/flow/RaceManager.h"
 #include "core/messages/MessageKinds.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 #include "progress/career/CareerManager.h"
 #include "progress/career/MissonsManager.h"
 
@@ -36,7 +37,7 @@ void CheckNewRankOnMissionEnd() {
   const CareerMission* mission = GetCurMission();
   if (!mission) throw std::logic_error("a career win past the last mission");
   PlayerCareer& career = Career();
-  career.exp += mission->exp;
+  career.exp = engine::SaturatingAdd(career.exp, mission->exp);
   const Rank& rank = GetCurRank();
   if (Ranks().IsMaxRank(rank)) return;
   // One step per win, however far past the next threshold.

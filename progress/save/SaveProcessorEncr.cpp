@@ -20,13 +20,21 @@ void SaveProcessorEncr::SaveWith(const std::function<std::string()>& makeText) n
     if (unreadable_ && !MoveUnreadableAside()) return;
     std::string error;
     if (!engine::SafeFileWriter::Write(dataPath, encryption.EncryptData(makeText()) + '\n', error)) {
-      engine::Log::Line("the game was not saved: " + error);
+      LogFailure("the game was not saved: " + error);
     }
   } catch (const std::exception& e) {
-    engine::Log::Line(std::string("the game was not saved: ") + e.what());
+    LogFailure(std::string("the game was not saved: ") + e.what());
   } catch (...) {
-    engine::Log::Line("the game was not saved");
+    LogFailure("the game was not saved");
   }
+}
+
+void SaveProcessorEncr::LogFailure(const std::string& line) {
+  // What stops one save usually stops them all: one line says so, not one
+  // for every turn.
+  if (failureLogged_) return;
+  failureLogged_ = true;
+  engine::Log::Line(line + "; any earlier save is left as it was, and saves that fail later in this run are not logged");
 }
 
 std::optional<std::string> SaveProcessorEncr::ReadText() {
@@ -52,8 +60,7 @@ bool SaveProcessorEncr::MoveUnreadableAside() {
   for (int n = 1; fs::exists(aside, ec); ++n) aside = dataPath + kUnreadableSuffix + "." + std::to_string(n);
   fs::rename(dataPath, aside, ec);
   if (ec) {
-    engine::Log::Line("the save file could not be read nor moved aside (" + ec.message() +
-                      "); the game is not saved over it");
+    LogFailure("the save file could not be read nor moved aside (" + ec.message() + "); the game is not saved over it");
     return false;
   }
   unreadable_ = false;

@@ -21,8 +21,8 @@ class SaveProcessorEncr {
   // Saving and loading work in this run (the device gave a key).
   bool IsOn() const { return encryption.HasKey(); }
 
-  // Writes the file; never throws. An error goes to the log and the previous
-  // file stays as it was.
+  // Writes the file; never throws. An error goes to the log, the first of
+  // the run only, and the previous file stays as it was.
   template <XmlMapping::Record Root>
   void Save(const Root& state) {
     SaveWith([&state] { return XmlMapping::Write(state); });
@@ -54,9 +54,12 @@ class SaveProcessorEncr {
   std::optional<std::string> ReadText();
   // Renames an unreadable file out of the way; false when it could not.
   bool MoveUnreadableAside();
+  // The first failed save of the run goes to the log.
+  void LogFailure(const std::string& line);
 
   EncryptionProcessor encryption;
   // The file was there but could not be read: it is kept, under another
   // name, before the first new write.
   bool unreadable_ = false;
+  bool failureLogged_ = false;
 };

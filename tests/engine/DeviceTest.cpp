@@ -1,8 +1,47 @@
 #include "engine/Device.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// XDG_DATA_HOME set for one test, then put back.
+class DataHome {
+ public:
+  explicit DataHome(const fs::path& path) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
+    setenv("XDG_DATA_HOME", path.c_str(), 1);
+  }
+  DataHome(const DataHome&) = delete;
+  DataHome& operator=(const DataHome&) = delete;
+  ~DataHome() {
+    if (old_) {
+      setenv("XDG_DATA_HOME", old_->c_str(), 1);
+    } else {
+      unsetenv("XDG_DATA_HOME");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
 
 TEST(DesktopDevice, DataFolderFollowsXdgDataHome) {
   EXPECT_EQ(engine::DesktopDevice::DataPathFrom("/data", "/home/u"), "/data/orvanta");
@@ -32,6 +71,45 @@ TEST(DesktopDevice, LocaleTakesTheFirstSetVariable) {
   EXPECT_EQ(engine::DesktopDevice::LocaleFrom("", "en_US", "de_DE"), "en_US");
   EXPECT_EQ(engine::DesktopDevice::LocaleFrom(nullptr, nullptr, "ru_UA"), "ru_UA");
   EXPECT_EQ(engine::DesktopDevice::LocaleFrom(nullptr, nullptr, nullptr), "");
+}
+
+TEST(DesktopDevice, TheDataFolderIsMadePrivateWithTheFoldersAboveIt) {
+  TempFolder root;
+  const fs::path home = root.path() / "data" / "home";
+  DataHome env(home);
+  engine::DesktopDevice device;
+  const fs::path data = device.PersistentDataPath();
+  EXPECT_EQ(data, home / "orvanta");
+  EXPECT_TRUE(fs::is_directory(data));
+  EXPECT_EQ(ModeOf(data), 0700u);
+  EXPECT_EQ(ModeOf(home), 0700u);
+  EXPECT_EQ(ModeOf(root.path() / "data"), 0700u);
+  // A second start finds it and changes nothing.
+  EXPECT_EQ(device.PersistentDataPath(), data);
+  EXPECT_EQ(ModeOf(data), 0700u);
+}
+
+TEST(DesktopDevice, AnExistingDataFolderKeepsItsMode) {
+  TempFolder home;
+  fs::create_directory(home.path() / "orvanta");
+  for (mode_t mode : {0755u, 0750u, 0700u}) {
+    ASSERT_EQ(::chmod((home.path() / "orvanta").c_str(), mode), 0);
+    DataHome env(home.path());
+    engine::DesktopDevice().PersistentDataPath();
+    EXPECT_EQ(ModeOf(home.path() / "orvanta"), mode);
+  }
+}
+
+TEST(DesktopDevice, AFileWhereTheDataFolderGoesIsLogged) {
+  TempFolder home;
+  std::ofstream(home.path() / "orvanta") << "in the way";
+  std::vector<std::string> log;
+  const engine::Log::Sink previous = engine::Log::SetSink([&log](std::string_view line) { log.emplace_back(line); });
+  DataHome env(home.path());
+  engine::DesktopDevice().PersistentDataPath();
+  engine::Log::SetSink(previous);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("cannot create the data folder", 0), 0u) << log[0];
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <sstream>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/SafeFileWriter.h"
+#include "tests/support/LockedFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -44,11 +50,14 @@ TEST_F(SafeFileWriterTest, CreatesAndReplacesTheWholeFile) {
 
 TEST_F(SafeFileWriterTest, AFailureToCreateTheTemporaryFileKeepsTheOldFile) {
   ASSERT_TRUE(Write("old\n"));
-  // Something in the way of the temporary name.
+  // Something in the way of the temporary name that cannot be cleared.
   fs::create_directories(folder.path() / "save.xml.tmp" / "inside");
+  LockedFolder lock(folder.path());
+  if (!lock.locked()) GTEST_SKIP() << "the folder cannot be locked here";
   EXPECT_FALSE(Write("new\n"));
   EXPECT_NE(error.find("save.xml.tmp"), std::string::npos) << error;
   EXPECT_EQ(Contents(file), "old\n");
+  EXPECT_TRUE(fs::is_directory(folder.path() / "save.xml.tmp" / "inside"));
 }
 
 TEST_F(SafeFileWriterTest, AWriteThatRunsOutOfSpaceKeepsTheOldFileAndLeavesNoTemporaryFile) {
@@ -72,8 +81,8 @@ TEST_F(SafeFileWriterTest, AWriteThatRunsOutOfSpaceKeepsTheOldFileAndLeavesNoTem
 
 TEST_F(SafeFileWriterTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
   ASSERT_TRUE(Write("old\n"));
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  LockedFolder lock(folder.path());
+  if (!lock.locked()) GTEST_SKIP() << "the folder cannot be locked here";
   EXPECT_FALSE(Write("new\n"));
   EXPECT_EQ(Contents(file), "old\n");
 }
@@ -81,6 +90,116 @@ TEST_F(SafeFileWriterTest, AFolderThatCannotBeWrittenKeepsTheOldFile) {
 TEST_F(SafeFileWriterTest, AMissingFolderIsAFailure) {
   EXPECT_FALSE(engine::SafeFileWriter::Write(folder.path() / "gone" / "save.xml", "x", error));
   EXPECT_FALSE(error.empty());
+}
+
+// Something left or planted at the temporary name: it is cleared and the
+// save goes through; what it pointed at or held is kept.
+struct Planted {
+  const char* name;
+  // Plants the entry at `tmp` in `folder`; false when this system cannot.
+  std::function<bool(const fs::path& folder, const fs::path& tmp)> plant;
+  // What must still be there afterwards.
+  std::function<void(const fs::path& folder)> kept;
+};
+
+void PrintTo(const Planted& p, std::ostream* os) { *os << p.name; }
+
+class PlantedAtTheTemporaryName : public ::testing::TestWithParam<Planted> {};
+
+void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+TEST_P(PlantedAtTheTemporaryName, IsClearedAndTheSaveGoesThrough) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "save.xml";
+  const fs::path tmp = folder.path() / "save.xml.tmp";
+  std::string error;
+  ASSERT_TRUE(engine::SafeFileWriter::Write(file, "old\n", error)) << error;
+  if (!GetParam().plant(folder.path(), tmp)) GTEST_SKIP() << "cannot be planted here";
+
+  ASSERT_TRUE(engine::SafeFileWriter::Write(file, "new\n", error)) << error;
+  EXPECT_EQ(Contents(file), "new\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+  GetParam().kept(folder.path());
+  // And the next save finds the name free.
+  ASSERT_TRUE(engine::SafeFileWriter::Write(file, "newer\n", error)) << error;
+  EXPECT_EQ(Contents(file), "newer\n");
+}
+
+void NothingElse(const fs::path&) {}
+
+const Planted kPlanted[] = {
+    {"AStaleTemporaryFile",
+     [](const fs::path&, const fs::path& tmp) {
+       Put(tmp, "half a save");
+       return true;
+     },
+     NothingElse},
+    {"AReadOnlyFile",
+     [](const fs::path&, const fs::path& tmp) {
+       Put(tmp, "read-only");
+       return ::chmod(tmp.c_str(), 0400) == 0;
+     },
+     NothingElse},
+    {"AFileOfAnotherUser",
+     [](const fs::path&, const fs::path& tmp) {
+       Put(tmp, "theirs");
+       // Only root can give a file away.
+       return ::chown(tmp.c_str(), 65534, 65534) == 0 && ::chmod(tmp.c_str(), 0444) == 0;
+     },
+     NothingElse},
+    {"ALinkToAFile",
+     [](const fs::path& folder, const fs::path& tmp) {
+       Put(folder / "target", "not the save's");
+       fs::create_symlink(folder / "target", tmp);
+       return true;
+     },
+     [](const fs::path& folder) { EXPECT_EQ(Contents(folder / "target"), "not the save's"); }},
+    {"ALinkToNowhere",
+     [](const fs::path& folder, const fs::path& tmp) {
+       fs::create_symlink(folder / "nowhere", tmp);
+       return true;
+     },
+     [](const fs::path& folder) { EXPECT_FALSE(fs::exists(folder / "nowhere")); }},
+    {"ALinkToAFolder",
+     [](const fs::path& folder, const fs::path& tmp) {
+       fs::create_directory(folder / "elsewhere");
+       Put(folder / "elsewhere" / "inside", "kept");
+       fs::create_directory_symlink(folder / "elsewhere", tmp);
+       return true;
+     },
+     [](const fs::path& folder) { EXPECT_EQ(Contents(folder / "elsewhere" / "inside"), "kept"); }},
+    // Opening a pipe to write waits for a reader that never comes.
+    {"APipe", [](const fs::path&, const fs::path& tmp) { return ::mkfifo(tmp.c_str(), 0600) == 0; }, NothingElse},
+    {"AnEmptyFolder", [](const fs::path&, const fs::path& tmp) { return fs::create_directory(tmp); },
+     [](const fs::path& folder) { EXPECT_FALSE(fs::exists(folder / "save.xml.tmp.stale")); }},
+    {"AFolderWithFiles",
+     [](const fs::path&, const fs::path& tmp) {
+       fs::create_directories(tmp / "deeper");
+       Put(tmp / "deeper" / "a file", "kept");
+       return true;
+     },
+     [](const fs::path& folder) { EXPECT_EQ(Contents(folder / "save.xml.tmp.stale" / "deeper" / "a file"), "kept"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, PlantedAtTheTemporaryName, ::testing::ValuesIn(kPlanted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SafeFileWriterTest, EachFolderMovedAsideKeepsItsOwnNameAndIsLogged) {
+  std::vector<std::string> log;
+  const engine::Log::Sink previous = engine::Log::SetSink([&log](std::string_view line) { log.emplace_back(line); });
+  for (const char* mark : {"first", "second"}) {
+    fs::create_directory(folder.path() / "save.xml.tmp");
+    Put(folder.path() / "save.xml.tmp" / "mark", mark);
+    EXPECT_TRUE(Write(mark)) << error;
+  }
+  engine::Log::SetSink(previous);
+  EXPECT_EQ(Contents(folder.path() / "save.xml.tmp.stale" / "mark"), "first");
+  EXPECT_EQ(Contents(folder.path() / "save.xml.tmp.stale.1" / "mark"), "second");
+  EXPECT_EQ(Contents(file), "second");
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[1].find("save.xml.tmp.stale.1"), std::string::npos) << log[1];
+  EXPECT_EQ(log[1].find(folder.path().string()), std::string::npos) << "only the names: " << log[1];
 }
 
 }  // namespace

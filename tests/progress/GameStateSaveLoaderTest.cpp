@@ -66,7 +66,7 @@ void PlaySomeTurns(World& world, GameModes mode) {
   anomaly.place.anomaly->level = 1;
   anomaly.place.anomaly->owner = &opponent;
   FreeCell(world, 0)->place.SetBonus(BonusKinds::Resources);
-  BonusManager::Instance()->generationProcessor->curProbs[BonusKinds::Heal] = 70;
+  BonusManager::Instance()->generationProcessor->curProbs[BonusKinds::Heal] = 30;
   *AIManager::Instance()->waveCounter = {3, 5, 2, 2, 1};
   AchievManager::Instance()->winCounter.SetWin(RaceKinds::Zombiez, 2);
   CareerManager::Instance()->career = {3, 120, 19, {}};

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "progress/save/SaveProcessorEncr.h"
 #include "tests/progress/TestRecords.h"
+#include "tests/support/LockedFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -211,14 +212,41 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
   changed.state = 1;
 
   fs::create_directories(folder.path() / "save.xml.tmp" / "in-the-way");
-  processor.Save(changed);
-  EXPECT_EQ(Contents(file()), old);
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].rfind("the game was not saved: ", 0), 0u) << log[0];
+  {
+    LockedFolder lock(folder.path());
+    if (!lock.locked()) GTEST_SKIP() << "the folder cannot be locked here";
+    processor.Save(changed);
+    EXPECT_EQ(Contents(file()), old);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("the game was not saved: ", 0), 0u) << log[0];
+    // Every turn saves: a failure that stays is said once in the run.
+    for (int turn = 0; turn < 3; ++turn) processor.Save(changed);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(Contents(file()), old);
+  }
 
-  fs::remove_all(folder.path() / "save.xml.tmp");
   processor.Save(changed);
   EXPECT_EQ(Read(), changed);
+  EXPECT_TRUE(fs::is_directory(folder.path() / "save.xml.tmp.stale" / "in-the-way"));
+}
+
+TEST_F(SaveFileTest, AnEntryLeftAtTheTemporaryNameDoesNotStopTheSaves) {
+  SaveProcessorEncr processor(device);
+  processor.Save(SampleTree());
+  tRoot changed = SampleTree();
+  Put(folder.path() / "elsewhere", "not the save");
+  fs::create_symlink(folder.path() / "elsewhere", folder.path() / "save.xml.tmp");
+  changed.state = 1;
+  processor.Save(changed);
+  EXPECT_EQ(Read(), changed);
+  EXPECT_EQ(Contents(folder.path() / "elsewhere"), "not the save");
+
+  fs::create_directory(folder.path() / "save.xml.tmp");
+  changed.state = 3;
+  processor.Save(changed);
+  EXPECT_EQ(Read(), changed);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "save.xml.tmp")));
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SaveFileTest, AMissingDataFolderIsLoggedAndNotThrown) {

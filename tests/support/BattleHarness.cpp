@@ -333,7 +333,11 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
   };
 
   try {
-    world.StartBattle(o.mode, GameModeTypes::OneBattle, o.dif, kRaces[h], kRaces[e]);
+    if (o.startBattle) {
+      world.StartBattle(o.mode, GameModeTypes::OneBattle, o.dif, kRaces[h], kRaces[e]);
+    } else if (std::string broken = CheckInvariants(); !broken.empty()) {
+      fail("before the first turn: " + broken);
+    }
     if (o.arrange) o.arrange(world);
     while (Game().IsActiveGame() && r.failure.empty()) {
       if (Game().turnsCounter.turn >= o.maxTurns) {

@@ -60,6 +60,10 @@ struct BattleOptions {
   int maxTurns = 400;
   // Runs on the new board before the first turn.
   std::function<void(World&)> arrange;
+  // Off, no battle is started: the one the world holds (a restored one, say)
+  // plays on from where it stands, its invariants checked before the first
+  // turn. The races and the mode are then the world's.
+  bool startBattle = true;
   // After every opponent turn the game restarts from its save, must hold the
   // same records there, and the battle plays on in the restored game. Needs
   // a World whose progress managers save (`WorldOptions::recordFlow` off).
