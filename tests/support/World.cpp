@@ -21,6 +21,7 @@
 #include "engine/Random.h"
 #include "presentation/assets/AssetsManager.h"
 #include "presentation/assets/GameArt.h"
+#include "presentation/controls/PopUpMessageTemplates.h"
 #include "presentation/pools/PrefabsManager.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "presentation/views/CellView.h"
@@ -110,6 +111,7 @@ void World::Build(std::uint64_t seed) {
   prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
   prefabs.prefabsPool->assets = prefabs.assets;
   prefabs.assets->Add<UnitView>(PrefabKinds::UnitView, BuildUnitView);
+  AddPopUpMessageTemplates(*prefabs.assets);
   builder.pool = prefabs.prefabsPool;
   destroyer.pool = prefabs.prefabsPool;
   auto& assetsManager = block.AddComponent<AssetsManager>();
