@@ -57,6 +57,7 @@ void AddText(engine::GameObject& obj, const Node& n) {
   if (n.textOut) *n.textOut = &t;
 }
 
+
 engine::UIImage& AddPicture(engine::GameObject& obj, const Node& n) {
   auto& image = obj.AddComponent<engine::UIImage>();
   image.SetSprite(n.picture);
@@ -134,9 +135,7 @@ void Fill(const Node& n, engine::GameObject& obj, engine::Vec2 size) {
         label.transform().SetLocalPosition({0, 0, kNearer});
         // Inside the picture's rounded ends.
         SetRect(label, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-size.x * 0.2f, -size.y * 0.3f}});
-        Node text = n;
-        text.textOut = nullptr;
-        AddText(label, text);
+        AddText(label, n);
       }
       if (n.buttonOut) *n.buttonOut = &button;
       break;

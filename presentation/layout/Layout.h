@@ -101,7 +101,7 @@ struct Node {
 
   // Where the built parts are handed back.
   engine::GameObject** objectOut = nullptr;
-  engine::UIText** textOut = nullptr;
+  engine::UIText** textOut = nullptr;  // a button's: its label
   engine::UIImage** imageOut = nullptr;
   SimpleButton** buttonOut = nullptr;
 

@@ -22,6 +22,7 @@
 #include "presentation/assets/AssetsManager.h"
 #include "presentation/assets/GameArt.h"
 #include "presentation/controls/PopUpMessageTemplates.h"
+#include "presentation/dialogs/DialogsSetup.h"
 #include "presentation/pools/PrefabsManager.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "presentation/views/CellView.h"
@@ -143,6 +144,7 @@ void World::Build(std::uint64_t seed) {
   block.AddComponent<CareerManager>().ranksAssets = &ranks;
   block.AddComponent<AchievManager>();
   block.AddComponent<SaveManager>();
+  if (options.dialogs) DialogsSetup::AddDialogsManager(block);
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
   // Over the services the progress managers installed.
@@ -151,6 +153,7 @@ void World::Build(std::uint64_t seed) {
   } else {
     FlowPorts::dialogs = &flow;
   }
+  if (options.dialogs) FlowPorts::dialogs = DialogsManager::Instance();
 }
 
 void World::TearDown() {
