@@ -7,7 +7,7 @@ std::vector<std::string> Paths() {
   for (const engine::Sprite* s :
        {&kPanel, &kPanelTransparent, &kCard, &kTab, &kButton, &kButtonGreen, &kButtonRed, &kClose, &kYes, &kNo,
         &kArrowLeft, &kArrowRight, &kSkullOn, &kSkullOff, &kIconOil, &kIconCitizen, &kIconAnomaly, &kParamPower,
-        &kParamAttack, &kParamMove, &kParamRange, &kBonusPlus, &kBonusMinus}) {
+        &kParamAttack, &kParamMove, &kParamRange, &kBonusPlus, &kBonusMinus, &kLogo}) {
     out.push_back(s->path);
   }
   return out;

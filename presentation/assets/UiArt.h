@@ -32,6 +32,7 @@ inline const engine::Sprite kParamMove{"ui/param_move.svg"};
 inline const engine::Sprite kParamRange{"ui/param_range.svg"};
 inline const engine::Sprite kBonusPlus{"board/bonus_plus.svg"};
 inline const engine::Sprite kBonusMinus{"board/bonus_minus.svg"};
+inline const engine::Sprite kLogo{"screens/logo.svg"};
 
 // Each path above once.
 std::vector<std::string> Paths();

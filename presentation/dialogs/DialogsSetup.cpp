@@ -24,7 +24,6 @@ constexpr float kFigureScale = 330;  // a figure is one world unit square
 constexpr float kSurfaceIcon = 150;
 constexpr int kSurfaceIcons = 4;  // every surface but oil
 
-const engine::Sprite kLogo{"screens/logo.svg"};
 // What a picture that code fills shows before its first fill.
 const engine::Sprite kLevelBadge{"ui/levels/level0.svg"};
 const engine::Color kActivePlayer{0.45f, 0.75f, 1, 1};
@@ -93,7 +92,7 @@ void AddQuestion(PopUpDialogYesNoQuestion& d) {
 
 void AddTitles(PopUpDialogTitles& d) {
   Place(d,
-        Panel(UiArt::kPanel, {Image(kLogo).Size(280), Text(LocalStrings::Label_Message_Titles).Font(48).Flex(),
+        Panel(UiArt::kPanel, {Image(UiArt::kLogo).Size(280), Text(LocalStrings::Label_Message_Titles).Font(48).Flex(),
                               CloseButton(CloseOf(d))}),
         {kWidth, 1000});
 }

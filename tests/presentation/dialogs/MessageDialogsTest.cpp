@@ -14,6 +14,7 @@
 #include "presentation/dialogs/PopUpDialogYesNoQuestion.h"
 #include "progress/career/CareerManager.h"
 #include "tests/support/TestAIManager.h"
+#include "text/LSM.h"
 #include "tests/presentation/dialogs/DialogsFixture.h"
 
 namespace {
@@ -67,6 +68,11 @@ TEST_F(MessageDialogsTest, AMessagesActionRunsOnceHoweverTheMessageGoes) {
     Settle();
     EXPECT_EQ(ran, 1);
   }
+}
+
+TEST_F(MessageDialogsTest, AKeyWithoutTextShowsTheMissingTextMarker) {
+  FlowPorts::ShowMessage(LSM::S(LocalStrings::None));
+  EXPECT_EQ(message().text->text(), "N_T");
 }
 
 TEST_F(MessageDialogsTest, TheActionRunsWhenTheFadeOutEndsAndMayOpenTheNextMessage) {
