@@ -6,6 +6,7 @@
 #include "presentation/dialogs/PopUpDialogSciences.h"
 #include "presentation/dialogs/PopUpDialogUnitInfo.h"
 #include "presentation/dialogs/PopUpDialogYesNoQuestion.h"
+#include "text/LocalizableTextView.h"
 
 DialogsManager::~DialogsManager() {
   if (FlowPorts::dialogs == this) FlowPorts::dialogs = nullptr;
@@ -14,6 +15,11 @@ DialogsManager::~DialogsManager() {
 void DialogsManager::Initialize() {
   isloaded = false;
   Publish();
+  // The dialogs' fixed labels, now that the texts are loaded (the language
+  // manager initialises first).
+  for (LocalizableTextView* label : container->gameObject().GetComponentsInChildren<LocalizableTextView>(true)) {
+    label->Localize();
+  }
   container->Initialize();
   KeepAlive();
   FlowPorts::dialogs = this;

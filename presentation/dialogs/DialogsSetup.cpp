@@ -157,7 +157,12 @@ void AddAICounter(PopUpDialogAICounter& d) {
 Node Parameter(const engine::Sprite& badge, const char* key, engine::GameObject*& control, engine::UIText*& value,
                Nodes after = {}) {
   Nodes row{IconButton(badge, nullptr).Size(92).Named(key).Into(control),
-            Text().Font(kValueSize).Bold().Align(TextAnchor::MiddleLeft).Flex().Into(value)};
+            Text().Font(kValueSize).Bold().Align(TextAnchor::MiddleLeft).Into(value)};
+  if (after.empty()) {
+    row.back().Flex();
+  } else {
+    row.back().Size(110);
+  }
   for (Node& n : after) row.push_back(std::move(n));
   return Row(std::move(row)).Gap(20).Size(92);
 }
@@ -179,7 +184,7 @@ void AddUnitInfo(PopUpDialogUnitInfo& d) {
                             Anchor().Flex().Into(figureArea)})
                         .Flex(),
                     Column({Parameter(UiArt::kParamPower, keys[0], controls[0], d.tPower,
-                                      {Text(LocalStrings::Label_UnitInfo_Max).Font(32).Colour(kDimColor).Size(90)}),
+                                      {Text(LocalStrings::Label_UnitInfo_Max).Font(32).Colour(kDimColor).Align(TextAnchor::MiddleLeft).Flex()}),
                             Parameter(UiArt::kParamAttack, keys[1], controls[1], d.tAttack),
                             Parameter(UiArt::kParamMove, keys[2], controls[2], d.tRadMove),
                             Parameter(UiArt::kParamRange, keys[3], controls[3], d.tRadAttack)})
@@ -193,9 +198,9 @@ void AddUnitInfo(PopUpDialogUnitInfo& d) {
                    .Named("ParameterDescription")
                    .Pad(36)
                    .Blocking()
-                   .Over(Centred({840, 220}, {0, 380}))
+                   .Over(Centred({840, 220}, {0, 314}))
                    .Into(descr)}),
-        {1000, 1640});
+        {1000, 1480});
   // Code places these: no layout of their own.
   engine::Scene& scene = d.gameObject().scene();
   engine::GameObject& figure = scene.CreateObject("Figure", figureArea);

@@ -100,11 +100,12 @@ void Flow(const Node& n, engine::GameObject& obj, engine::Vec2 size) {
     const float extent = c.extent > 0 ? c.extent : (weights > 0 ? room * c.flex / weights : 0);
     if (c.kind != Node::Kind::Space) {
       // Stretched across, placed along: the cross size follows the parent.
+      // The origin is the part's centre, where code places what it adds.
       Anchoring a;
       if (column) {
-        a = {{0, 1}, {1, 1}, {0.5f, 1}, {0, -at}, {-2 * n.pad, extent}};
+        a = {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -at - extent / 2}, {-2 * n.pad, extent}};
       } else {
-        a = {{0, 0}, {0, 1}, {0, 0.5f}, {at, 0}, {extent, -2 * n.pad}};
+        a = {{0, 0}, {0, 1}, {0.5f, 0.5f}, {at + extent / 2, 0}, {extent, -2 * n.pad}};
       }
       engine::GameObject& child = obj.scene().CreateObject(c.name.empty() ? "Part" : c.name, &obj);
       child.transform().SetLocalPosition({0, 0, kNearer});

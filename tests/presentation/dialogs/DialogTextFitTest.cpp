@@ -79,6 +79,7 @@ class DialogTextFitTest : public DialogsFixture, public ::testing::WithParamInte
       ++texts;
       SCOPED_TRACE(what + ": \"" + std::string(t.text) + "\"");
       EXPECT_TRUE(l.fits);
+      EXPECT_EQ(std::string(t.text).find("N_T"), std::string::npos);
       EXPECT_GE(t.origin.x + l.left, panel.x - 0.5f);
       EXPECT_GE(t.origin.y + l.top, panel.y - 0.5f);
       EXPECT_LE(t.origin.x + l.right, panel.x + panel.width + 0.5f);
