@@ -12,28 +12,18 @@ engine::Transform& BoardViewTransform() {
   return map->gridView->transform();
 }
 
-void MessagePlace::Show(PopUpMessageView& label, int value, engine::Transform* after) {
-  label.ShowMessage(value, &transform(), after);
+PopUpMessageView& MessagePlace::TakeLabel() {
+  return PrefabsManager::Pool().GetPrefab<PopUpMessageView>(PrefabKinds::UnitMessageView);
 }
 
 void MessagePlace::ShowMessage(int value, const engine::Sprite& /*image*/) {
-  Show(PrefabsManager::Pool().GetPrefab<PopUpMessageView>(PrefabKinds::UnitMessageView), value,
-       &BoardViewTransform());
+  TakeLabel().ShowMessage(value, &transform(), &BoardViewTransform());
 }
 
-void MessagePlace::ShowMessage(int value) {
-  Show(PrefabsManager::Pool().GetPrefab<PopUpMessageView>(PrefabKinds::UnitMessageView), value,
-       GetTransformAfterShow());
-}
+void MessagePlace::ShowMessage(int value) { TakeLabel().ShowMessage(value, &transform(), GetTransformAfterShow()); }
 
-void MessagePlaceUnit::ShowMessage(int value, const engine::Sprite& /*image*/) {
-  Show(PrefabsManager::Pool().GetPrefab<PopUpMessageViewUnitPower>(PrefabKinds::UnitMessageView), value,
-       &BoardViewTransform());
-}
-
-void MessagePlaceUnit::ShowMessage(int value) {
-  Show(PrefabsManager::Pool().GetPrefab<PopUpMessageViewUnitPower>(PrefabKinds::UnitMessageView), value,
-       GetTransformAfterShow());
+PopUpMessageView& MessagePlaceUnit::TakeLabel() {
+  return PrefabsManager::Pool().GetPrefab<PopUpMessageViewUnitPower>(PrefabKinds::UnitMessageView);
 }
 
 engine::Transform* MessagePlaceUnit::GetTransformAfterShow() { return &BoardViewTransform(); }

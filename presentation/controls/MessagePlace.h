@@ -18,15 +18,18 @@ class MessagePlace : public engine::Component {
   virtual engine::Transform* GetTransformAfterShow() { return &transform(); }
 
  protected:
-  void Show(PopUpMessageView& label, int value, engine::Transform* after);
+  // A label of kind UnitMessageView from the pool, of this anchor's class.
+  virtual PopUpMessageView& TakeLabel();
 };
 
-// The anchor on a unit view's power part.
+// The anchor on a unit view's power part: its labels are unit power labels
+// and rise over the board.
 class MessagePlaceUnit : public MessagePlace {
  public:
-  void ShowMessage(int value, const engine::Sprite& image) override;
-  void ShowMessage(int value) override;
   engine::Transform* GetTransformAfterShow() override;
+
+ protected:
+  PopUpMessageView& TakeLabel() override;
 };
 
 // The board view's transform, where labels of the board go on rising; a set-up

@@ -194,7 +194,7 @@ void AddUnitInfo(PopUpDialogUnitInfo& d) {
                    .Named("Body"),
                Caption(LocalStrings::Label_UnitInfo_MoveSurfaces), Anchor().Size(170).Named("Surfaces").Into(surfaces),
                Text().Font(36).Align(TextAnchor::UpperLeft).Flex().Into(d.tDescription), CloseButton(CloseOf(d)),
-               Column({Text().Font(42).Flex().Into(descrText)})
+               Card({Text().Font(42).Flex().Into(descrText)})
                    .Named("ParameterDescription")
                    .Pad(36)
                    .Blocking()
@@ -221,10 +221,6 @@ void AddUnitInfo(PopUpDialogUnitInfo& d) {
 
   auto& panel = descr->AddComponent<UnitParDescrView>();
   panel.text = descrText;
-  auto& picture = descr->AddComponent<engine::UIImage>();
-  picture.SetSprite(UiArt::kCard);
-  picture.sliceBorder = 0.1875f;
-  picture.sliceSize = 56;
   descr->AddComponent<SimpleButton>().action = [&panel] { panel.Close(); };
   // Over the badges it explains, whatever was enabled last.
   descr->transform().SetLocalPosition({0, 0, -0.05f});
@@ -240,65 +236,47 @@ void AddUnitInfo(PopUpDialogUnitInfo& d) {
 
 // ---- perks ----
 
-Node PerkCard(PerkInfoView& card, Nodes below) {
-  Nodes parts{Row({Image(kLevelBadge).Size(110).Into(card.iLevel),
-                   Text().Font(52).Bold().Colour(kTitleColor).Align(TextAnchor::MiddleLeft).Flex().Into(card.tName)})
-                  .Gap(20)
-                  .Size(110),
-              Image(UiArt::kCard).Size(340).Into(card.iImage),
-              Text().Font(38).Align(TextAnchor::UpperLeft).Flex().Into(card.tDescr)};
-  for (Node& n : below) parts.push_back(std::move(n));
-  Node c = Column(std::move(parts)).Gap(20).Pad(48).Flex().Named("Card");
-  c.picture = UiArt::kCard;
-  c.slice = 0.1875f;
-  c.sliceSize = 60;
-  return c;
+Node PerkCard(PerkInfoView& card) {
+  return Card({Row({Image(kLevelBadge).Size(110).Into(card.iLevel),
+                    Text().Font(52).Bold().Colour(kTitleColor).Align(TextAnchor::MiddleLeft).Flex().Into(card.tName)})
+                   .Gap(20)
+                   .Size(110),
+               Image(UiArt::kCard).Size(340).Into(card.iImage),
+               Text().Font(38).Align(TextAnchor::UpperLeft).Flex().Into(card.tDescr)});
+}
+
+// A perk card between arrows, with a button under it.
+void AddPerkDialog(IPopUpDialog& d, LocalStrings title, PerkInfoView& card, Node button, Node arrows) {
+  Place(d,
+        Panel(UiArt::kPanel, {Title(title), PerkCard(card), ButtonRow({std::move(button.Size(360))}),
+                              std::move(arrows), CloseButton(CloseOf(d))}),
+        {kWidth, 1400});
 }
 
 void AddPerks(PopUpDialogPerks& d) {
   auto& card = d.gameObject().AddComponent<PerkInfoView>();
   d.infoView = &card;
-  Place(d,
-        Panel(UiArt::kPanel,
-              {Title(LocalStrings::Perk_Label_YourPerks),
-               PerkCard(card, {}),
-               ButtonRow({Button(UiArt::kButton, LocalStrings::Perk_Label_ChangePerkButton, [&d] { d.ChangePerk(); })
-                              .Size(360)}),
-               Arrows([&d] { d.ShowPrev(); }, [&d] { d.ShowNext(); }, &d.bPrev, &d.bNext, 40),
-               CloseButton(CloseOf(d))}),
-        {kWidth, 1400});
+  AddPerkDialog(d, LocalStrings::Perk_Label_YourPerks, card,
+                Button(UiArt::kButton, LocalStrings::Perk_Label_ChangePerkButton, [&d] { d.ChangePerk(); }),
+                Arrows([&d] { d.ShowPrev(); }, [&d] { d.ShowNext(); }, &d.bPrev, &d.bNext, 40));
 }
 
 template <class D>
 void AddPerkOffer(D& d) {
   auto& card = d.gameObject().template AddComponent<PerkInfoChoseView>();
   d.infoView = &card;
-  Place(d,
-        Panel(UiArt::kPanel,
-              {Title(LocalStrings::Perk_Label_ChosePerksTitle),
-               PerkCard(card, {}),
-               ButtonRow({Button(UiArt::kButtonGreen, LocalStrings::Perk_Label_ChosePerkButton, [&d] { d.Chose(); })
-                              .Size(360)
-                              .Into(card.bChose)}),
-               Arrows([&d] { d.ShowPrev(); }, [&d] { d.ShowNext(); }, nullptr, nullptr, 40),
-               CloseButton(CloseOf(d))}),
-        {kWidth, 1400});
+  AddPerkDialog(d, LocalStrings::Perk_Label_ChosePerksTitle, card,
+                Button(UiArt::kButtonGreen, LocalStrings::Perk_Label_ChosePerkButton, [&d] { d.Chose(); })
+                    .Into(card.bChose),
+                Arrows([&d] { d.ShowPrev(); }, [&d] { d.ShowNext(); }, nullptr, nullptr, 40));
 }
 
 // ---- sciences ----
 
 Node ScienceCard(PopupDialogCurSciencesScienceView& card) {
-  Node c = Column({Image(UiArt::kCard).Size(300).Into(card.iImage),
-                   Text().Font(50).Bold().Colour(kTitleColor).Size(80).Into(card.tName),
-                   Text().Font(38).Align(TextAnchor::UpperLeft).Flex().Into(card.tDescr)})
-               .Gap(16)
-               .Pad(48)
-               .Flex()
-               .Named("Card");
-  c.picture = UiArt::kCard;
-  c.slice = 0.1875f;
-  c.sliceSize = 60;
-  return c;
+  return Card({Image(UiArt::kCard).Size(300).Into(card.iImage),
+               Text().Font(50).Bold().Colour(kTitleColor).Size(80).Into(card.tName),
+               Text().Font(38).Align(TextAnchor::UpperLeft).Flex().Into(card.tDescr)});
 }
 
 void AddCurSciences(PopupDialogCurSciences& d) {

@@ -188,6 +188,17 @@ Node Panel(const engine::Sprite& picture, Nodes children) {
   return n;
 }
 
+Node Card(Nodes children) {
+  Node n = Column(std::move(children));
+  n.name = "Card";
+  n.picture = UiArt::kCard;
+  n.slice = 0.1875f;  // the picture's 48 of 256
+  n.sliceSize = 60;
+  n.pad = 48;
+  n.gap = 18;
+  return n;
+}
+
 Node Title(LocalStrings key) {
   Node n = Title();
   n.key = key;

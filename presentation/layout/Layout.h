@@ -128,6 +128,8 @@ Node Row(Nodes children);
 // A column on a nine-sliced panel picture, padded inside its frame; it
 // catches the taps that land on it.
 Node Panel(const engine::Sprite& picture, Nodes children);
+// A lighter nine-sliced card on a panel, its children in a padded column.
+Node Card(Nodes children);
 Node Title(LocalStrings key);
 Node Title();  // filled by code
 Node Text(LocalStrings key);
