@@ -242,6 +242,12 @@ Node Anchor() {
   return n;
 }
 
+Node Veil(engine::Color colour) {
+  Node n = Image({}).Tint(colour).Over(Stretched()).Named("Veil");
+  n.keepAspect = false;
+  return n;
+}
+
 Node Button(const engine::Sprite& picture, LocalStrings label, std::function<void()> onClick) {
   Node n = Make(Node::Kind::Button);
   n.name = "Button";

@@ -139,6 +139,9 @@ Node Image(const engine::Sprite& picture);
 Node Space(float extent = 0);
 // An empty box whose children code places itself.
 Node Anchor();
+// A rectangle of `colour` over the whole parent, drawn after its siblings: the
+// veil a whole-screen fade changes (SmoothlyShowControl::veil).
+Node Veil(engine::Color colour);
 // A wide nine-sliced button with a label.
 Node Button(const engine::Sprite& picture, LocalStrings label, std::function<void()> onClick);
 // A round picture button.

@@ -9,6 +9,7 @@
 #include "engine/SceneRenderer.h"
 #include "presentation/assets/UiArt.h"
 #include "presentation/controls/SimpleButton.h"
+#include "presentation/controls/SmoothlyShowControl.h"
 #include "tests/support/SimPointer.h"
 #include "tests/support/World.h"
 #include "text/LSM.h"
@@ -118,6 +119,29 @@ TEST_F(LayoutTest, AButtonClicksWhereItIsDrawnAndIsNearerThanItsPanel) {
   EXPECT_EQ(clicks, 1);
   finger.Tap(button->gameObject().parent()->parent()->transform().position());  // the panel, away from it
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LayoutTest, AScreenFadesThroughOneVeilOverEverythingElse) {
+  engine::UIImage* veil = nullptr;
+  using namespace layout;
+  engine::GameObject& screen =
+      Build(Column({Image(UiArt::kPanel).Flex(), Text("title").Size(100), Veil({0.1f, 0.1f, 0.2f, 1}).Into(veil)}),
+            root(), Stretched());
+  auto& fade = screen.AddComponent<SmoothlyShowControl>();
+  fade.veil = veil;
+  fade.Initialize();
+  fade.Show();
+  engine::NullRenderer renderer;
+  renderer.SetOutputSize({1080, 1920});
+  engine::SceneRenderer().Render(world.engine().scene(), renderer);
+  // Drawn last, as one rectangle over the screen.
+  ASSERT_FALSE(renderer.draws().empty());
+  const auto& last = renderer.draws().back();
+  EXPECT_EQ(last.kind, engine::NullRenderer::Draw::Kind::Fill);
+  ExpectRect(last.rect, 0, 0, 1080, 1920);
+  world.advance(0.5f);
+  EXPECT_NEAR(veil->color.a, 0.5f, 0.02f);
+  EXPECT_EQ(screen.FindChild("Part")->GetComponent<engine::UIImage>()->color.a, 1);
 }
 
 TEST(LayoutKeyNames, AKeyGivesItsMemberName) {
