@@ -141,7 +141,7 @@ TEST_F(LayoutTest, AScreenFadesThroughOneVeilOverEverythingElse) {
   ExpectRect(last.rect, 0, 0, 1080, 1920);
   world.advance(0.5f);
   EXPECT_NEAR(veil->color.a, 0.5f, 0.02f);
-  EXPECT_EQ(screen.FindChild("Part")->GetComponent<engine::UIImage>()->color.a, 1);
+  EXPECT_EQ(screen.FindChild("Image")->GetComponent<engine::UIImage>()->color.a, 1);
 }
 
 TEST(LayoutKeyNames, AKeyGivesItsMemberName) {
