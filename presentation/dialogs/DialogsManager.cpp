@@ -1,11 +1,16 @@
 #include "presentation/dialogs/DialogsManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "presentation/dialogs/PopUpDialogInfo.h"
 #include "presentation/dialogs/PopUpDialogMessage.h"
 #include "presentation/dialogs/PopUpDialogPerks.h"
 #include "presentation/dialogs/PopUpDialogSciences.h"
 #include "presentation/dialogs/PopUpDialogUnitInfo.h"
 #include "presentation/dialogs/PopUpDialogYesNoQuestion.h"
+#include "text/LangManager.h"
+#include "text/LangManagerViewLocalizator.h"
 #include "text/LocalizableTextView.h"
 
 DialogsManager::~DialogsManager() {
@@ -16,9 +21,12 @@ void DialogsManager::Initialize() {
   isloaded = false;
   Publish();
   // The dialogs' fixed labels, now that the texts are loaded (the language
-  // manager initialises first).
-  for (LocalizableTextView* label : container->gameObject().GetComponentsInChildren<LocalizableTextView>(true)) {
-    label->Localize();
+  // manager initialises first), and again at every change of language.
+  engine::GameObject& canvas = container->gameObject();
+  for (LocalizableTextView* label : canvas.GetComponentsInChildren<LocalizableTextView>(true)) label->Localize();
+  if (LangManager* lang = LangManager::Instance(); lang && lang->viewLocalizator) {
+    std::vector<engine::GameObject*>& parents = lang->viewLocalizator->parents;
+    if (std::find(parents.begin(), parents.end(), &canvas) == parents.end()) parents.push_back(&canvas);
   }
   container->Initialize();
   KeepAlive();

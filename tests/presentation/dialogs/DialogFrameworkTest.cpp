@@ -9,6 +9,8 @@
 #include "presentation/dialogs/PopUpDialogYesNoQuestion.h"
 #include "progress/career/CareerManager.h"
 #include "tests/presentation/dialogs/DialogsFixture.h"
+#include "text/LangManager.h"
+#include "text/LangManagerViewLocalizator.h"
 
 namespace {
 
@@ -126,6 +128,19 @@ TEST_F(DialogFrameworkTest, ADialogTakesTheTapsOnItsPanelAndLetsTheRestThrough) 
   };
   EXPECT_EQ(hitAt({540, 1000}), &panel);
   EXPECT_NE(hitAt({540, 40}), &panel);
+}
+
+TEST_F(DialogFrameworkTest, TheFixedLabelsFollowAChangeOfLanguage) {
+  auto& localizator = world.engine().scene().CreateObject("Localizator").AddComponent<LangManagerViewLocalizator>();
+  LangManager::Instance()->viewLocalizator = &localizator;
+  dialogs().Initialize();
+  dialogs().Initialize();  // listed once however often it starts
+  EXPECT_EQ(localizator.parents.size(), 1u);
+  const engine::UIText& title =
+      *Dialog<IPopUpDialog>(K::Town).gameObject().FindChild("Panel")->FindChild("Title")->GetComponent<engine::UIText>();
+  EXPECT_EQ(title.text(), "City");
+  LangManager::Instance()->ChoseLocal(Locals::Rus);
+  EXPECT_EQ(title.text(), "Город");
 }
 
 TEST_F(DialogFrameworkTest, TheManagerLeavesTheFlowWhenItGoes) {
