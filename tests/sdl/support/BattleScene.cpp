@@ -39,6 +39,7 @@ class Builder {
     if (outline) {
       auto& o = obj.AddComponent<engine::Outline>();
       o.effectColor = {0.05f, 0.07f, 0.13f, 1};
+      o.effectDistance = {fontSize * 0.08f, -fontSize * 0.08f};
     }
     out.texts.push_back(&t);
     ++out.graphics;
@@ -163,7 +164,8 @@ BattleScene BuildBattleScene(engine::Scene& scene) {
   b.Image(hud, "hud/ai_bar_fill.svg", topRight, topRight, {-46, -130}, {200, 32});
   b.Image(hud, "hud/button_menu.svg", topRight, topRight, {-400, -30}, {110, 110});
 
-  b.Image(hud, "hud/hud_band.svg", bottom, bottom, {0, 0}, {1080, 200}).transform().SetLocalScale({1, -1, 1});
+  // The top band upside down, turned about its middle.
+  b.Image(hud, "hud/hud_band.svg", bottom, {0.5f, 0.5f}, {0, 100}, {1080, 200}).transform().SetLocalScale({1, -1, 1});
   b.Image(hud, "hud/button_perks.svg", bottomLeft, bottomLeft, {30, 30}, {140, 140});
   b.Image(hud, "hud/science_button.svg", bottomLeft, bottomLeft, {190, 30}, {140, 140});
   auto& skip = b.Image(hud, "ui/button_green.svg", bottomRight, bottomRight, {-30, 40}, {400, 120});
