@@ -29,19 +29,18 @@ void Modulate(SDL_Texture* texture, Color color, bool opaque) {
   SDL_SetTextureBlendMode(texture, opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-// Turned clockwise about `centre` (output pixels) and mirrored within `dst`.
+// Turned clockwise about `centre` (output pixels).
 void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, float rotation,
-          SDL_FPoint centre, bool flipX, bool flipY) {
+          SDL_FPoint centre) {
   if (dst.w <= 0 || dst.h <= 0) return;
-  if (rotation == 0 && !flipX && !flipY) {
+  if (rotation == 0) {
     SDL_RenderCopy(renderer, texture, src, &dst);
     return;
   }
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   const SDL_FRect fdst{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
                        static_cast<float>(dst.h)};
   const SDL_FPoint about{centre.x - fdst.x, centre.y - fdst.y};
-  SDL_RenderCopyExF(renderer, texture, src, &fdst, rotation, &about, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer, texture, src, &fdst, rotation, &about, SDL_FLIP_NONE);
 }
 
 bool Opaque(const RgbaImage& image) {
@@ -71,7 +70,10 @@ void SdlRenderer::TextureFree::operator()(SDL_Texture* t) const { SDL_DestroyTex
 
 std::size_t SdlRenderer::RunKeyHash::operator()(const RunKey& k) const {
   std::size_t h = std::hash<std::string>{}(k.text);
-  for (int v : {k.pixelSize, k.bold ? 1 : 0, k.outlineX, k.outlineY}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+  for (long long v : {static_cast<long long>(k.pixelSize), k.bold ? 1LL : 0LL, static_cast<long long>(k.outlineX),
+                      static_cast<long long>(k.outlineY), static_cast<long long>(k.rgb)}) {
+    h = h * 1000003u ^ static_cast<std::size_t>(v);
+  }
   return h;
 }
 
@@ -119,13 +121,15 @@ const SdlRenderer::Raster* SdlRenderer::Find(const Picture& picture, int width, 
 }
 
 SdlRenderer::TexturePtr SdlRenderer::Texture(const RgbaImage& image) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height,
-                                         32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
-  SDL_FreeSurface(surface);
+  // In the layout windows present (XRGB, here with alpha): a blit in any
+  // other order swaps channels pixel by pixel, several times slower.
+  TexturePtr texture(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  std::vector<std::uint8_t> argb(image.pixels.size());
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+  SDL_UpdateTexture(texture.get(), nullptr, argb.data(), image.width * 4);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
@@ -177,17 +181,43 @@ const SdlRenderer::Raster& SdlRenderer::RasterFor(SpriteId sprite, int width, in
   return Rasterise(sprite, width, height);
 }
 
+SDL_Texture* SdlRenderer::Oriented(const Raster& r, bool flipX, bool flipY) {
+  if (!flipX && !flipY) return r.texture.get();
+  TexturePtr& slot = r.mirrored[(flipX ? 1 : 0) + (flipY ? 2 : 0) - 1];
+  if (slot) return slot.get();
+  slot.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.width, r.height));
+  if (!slot) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  SDL_Texture* source = r.texture.get();
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, slot.get());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Pixel for pixel, alpha and all.
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyEx(renderer_, source, nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
+  ++counts_.mirrored;
+  return slot.get();
+}
+
 void SdlRenderer::BeginFrame(Color clear) {
   ++frame_;
   counts_ = {};
   box_ = letterbox();
+  clear_ = clear;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (box_.identity()) {
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    clearPending_ = true;
     return;
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const Rect content = box_.ToOutput({0, 0, static_cast<float>(logical_.width), static_cast<float>(logical_.height)});
@@ -197,7 +227,22 @@ void SdlRenderer::BeginFrame(Color clear) {
   SDL_RenderSetClipRect(renderer_, &area);
 }
 
+void SdlRenderer::ClearUnlessCovered(const SpriteDraw* cover, const Raster* raster) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  if (cover && raster && raster->opaque && cover->color.a >= 1.0f && cover->rotation == 0 &&
+      Round(cover->dst.x) <= 0 && Round(cover->dst.y) <= 0 &&
+      Round(cover->dst.x) + Pixels(cover->dst.width) >= logical_.width &&
+      Round(cover->dst.y) + Pixels(cover->dst.height) >= logical_.height) {
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
+  SDL_RenderClear(renderer_);
+}
+
 void SdlRenderer::EndFrame() {
+  ClearUnlessCovered();
   if (capture_) {
     ReadBack();
     capture_ = false;
@@ -223,17 +268,23 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     return;
   }
   const Raster& r = RasterFor(d.sprite, Pixels(d.dst.width), Pixels(d.dst.height));
-  Modulate(r.texture.get(), d.color, r.opaque);
+  ClearUnlessCovered(&d, &r);
+  SDL_Texture* texture = Oriented(r, d.flipX, d.flipY);
+  Modulate(texture, d.color, r.opaque);
   const Rect out = box_.ToOutput(d.dst);
   const SDL_Rect dst{Round(out.x), Round(out.y), Pixels(out.width), Pixels(out.height)};
   const SDL_FPoint centre{out.x + out.width * 0.5f, out.y + out.height * 0.5f};
-  Copy(renderer_, r.texture.get(), nullptr, dst, d.rotation, centre, d.flipX, d.flipY);
+  Copy(renderer_, texture, nullptr, dst, d.rotation, centre);
 }
+
+// Nine-slices kept put together for each picture; the least recently drawn
+// goes first (a panel that grows as it opens is put together at every size).
+constexpr std::size_t kMostSliced = 8;
 
 void SdlRenderer::DrawSliced(const SpriteDraw& d) {
   const int side = Pixels(d.slicePixels / d.sliceBorder);
   const Raster& r = RasterFor(d.sprite, side, side);
-  Modulate(r.texture.get(), d.color, r.opaque);
+  ClearUnlessCovered();
 
   // The frame in the raster: the same share of its longer side both ways.
   const int border = std::clamp(Round(d.sliceBorder * static_cast<float>(std::max(r.width, r.height))), 0,
@@ -246,20 +297,55 @@ void SdlRenderer::DrawSliced(const SpriteDraw& d) {
   const int dstX[4] = {Round(out.x), Round(out.x + thick), Round(out.x + out.width - thick), Round(out.x + out.width)};
   const int dstY[4] = {Round(out.y), Round(out.y + thick), Round(out.y + out.height - thick),
                        Round(out.y + out.height)};
+  const Slices slices{dstX[3] - dstX[0], dstY[3] - dstY[0], dstX[1] - dstX[0], dstX[3] - dstX[2],
+                      dstY[1] - dstY[0], dstY[3] - dstY[2], d.flipX, d.flipY};
+  if (slices.width <= 0 || slices.height <= 0) return;
+  SDL_Texture* texture = Composed(r, Oriented(r, d.flipX, d.flipY), slices, srcX, srcY);
+  Modulate(texture, d.color, r.opaque);
   const SDL_FPoint centre{out.x + out.width * 0.5f, out.y + out.height * 0.5f};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      // A mirrored picture takes its parts from the other side, each mirrored.
-      const int sc = d.flipX ? 2 - col : col, sr = d.flipY ? 2 - row : row;
-      const SDL_Rect src{srcX[sc], srcY[sr], srcX[sc + 1] - srcX[sc], srcY[sr + 1] - srcY[sr]};
-      if (src.w <= 0 || src.h <= 0) continue;
-      const SDL_Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-      Copy(renderer_, r.texture.get(), &src, dst, d.rotation, centre, d.flipX, d.flipY);
+  Copy(renderer_, texture, nullptr, {dstX[0], dstY[0], slices.width, slices.height}, d.rotation, centre);
+}
+
+SDL_Texture* SdlRenderer::Composed(const Raster& r, SDL_Texture* source, const Slices& slices, const int srcX[4],
+                                   const int srcY[4]) {
+  for (Sliced& s : r.sliced) {
+    if (s.slices == slices) {
+      s.usedFrame = frame_;
+      return s.texture.get();
     }
   }
+  if (r.sliced.size() >= kMostSliced) {
+    r.sliced.erase(std::min_element(r.sliced.begin(), r.sliced.end(), [](const Sliced& a, const Sliced& b) {
+      return a.usedFrame < b.usedFrame;
+    }));
+  }
+  TexturePtr texture(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, slices.width, slices.height));
+  if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, texture.get());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  Modulate(source, {1, 1, 1, 1}, true);  // the parts' pixels as they are, alpha and all
+  const int dstX[4] = {0, slices.left, slices.width - slices.right, slices.width};
+  const int dstY[4] = {0, slices.top, slices.height - slices.bottom, slices.height};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      const SDL_Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, source, &src, &dst);
+    }
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  ++counts_.composed;
+  r.sliced.push_back({slices, std::move(texture), frame_});
+  return r.sliced.back().texture.get();
 }
 
 void SdlRenderer::FillRect(Rect rect, Color color) {
+  ClearUnlessCovered();
   const Rect out = box_.ToOutput(rect);
   const SDL_Rect dst{Round(out.x), Round(out.y), Round(out.x + out.width) - Round(out.x),
                      Round(out.y + out.height) - Round(out.y)};
@@ -270,12 +356,14 @@ void SdlRenderer::FillRect(Rect rect, Color color) {
 }
 
 const SdlRenderer::Run* SdlRenderer::RunFor(std::string_view text, int pixelSize, bool bold, int outlineX,
-                                            int outlineY) {
+                                            int outlineY, Color color) {
+  const std::uint8_t red = Byte(color.r), green = Byte(color.g), blue = Byte(color.b);
   lookup_.text.assign(text);
   lookup_.pixelSize = pixelSize;
   lookup_.bold = bold;
   lookup_.outlineX = outlineX;
   lookup_.outlineY = outlineY;
+  lookup_.rgb = static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue;
   if (auto it = runs_.find(lookup_); it != runs_.end()) {
     it->second.usedFrame = frame_;
     return &it->second;
@@ -287,7 +375,7 @@ const SdlRenderer::Run* SdlRenderer::RunFor(std::string_view text, int pixelSize
   SDL_LockSurface(glyphs);
   const SDL_PixelFormat& f = *glyphs->format;
   // The glyphs' coverage, or for an outline the union of the four copies
-  // at (+-x, +-y): drawn white, tinted when drawn.
+  // at (+-x, +-y), in the run's colour.
   for (int cy = 0; cy <= (outlineY ? 2 : 0); cy += 2) {
     for (int cx = 0; cx <= (outlineX ? 2 : 0); cx += 2) {
       for (int y = 0; y < glyphs->h; ++y) {
@@ -295,7 +383,9 @@ const SdlRenderer::Run* SdlRenderer::RunFor(std::string_view text, int pixelSize
         for (int x = 0; x < glyphs->w; ++x) {
           const auto a = static_cast<unsigned>((row[x] & f.Amask) >> f.Ashift);
           std::uint8_t* p = image.At(x + cx * outlineX, y + cy * outlineY);
-          p[0] = p[1] = p[2] = 255;
+          p[0] = red;
+          p[1] = green;
+          p[2] = blue;
           p[3] = static_cast<std::uint8_t>(255 - (255 - p[3]) * (255 - a) / 255);
         }
       }
@@ -307,6 +397,7 @@ const SdlRenderer::Run* SdlRenderer::RunFor(std::string_view text, int pixelSize
   run.width = image.width;
   run.height = image.height;
   run.texture = Texture(image);
+  SDL_SetTextureBlendMode(run.texture.get(), SDL_BLENDMODE_BLEND);
   run.usedFrame = frame_;
   return &runs_.emplace(lookup_, std::move(run)).first->second;
 }
@@ -326,9 +417,9 @@ void SdlRenderer::DrawRuns(const TextDraw& d, bool outline) {
   for (const TextRun& run : d.layout->runs) {
     const std::string_view text = TextLayout::RunText(d.text, run);
     if (Blank(text)) continue;
-    const Run* r = RunFor(text, run.pixelSize, d.bold, ox, oy);
+    const Run* r = RunFor(text, run.pixelSize, d.bold, ox, oy, color);
     if (!r) continue;
-    Modulate(r->texture.get(), color, false);
+    SDL_SetTextureAlphaMod(r->texture.get(), Byte(color.a));
     const Rect out = box_.ToOutput({d.origin.x + run.x - static_cast<float>(ox), d.origin.y + run.y - static_cast<float>(oy),
                                     static_cast<float>(r->width), static_cast<float>(r->height)});
     const SDL_Rect dst{Round(out.x), Round(out.y), Pixels(out.width), Pixels(out.height)};
@@ -337,6 +428,7 @@ void SdlRenderer::DrawRuns(const TextDraw& d, bool outline) {
 }
 
 void SdlRenderer::DrawText(const TextDraw& d) {
+  ClearUnlessCovered();
   if (!d.layout) return;
   if (d.outline) DrawRuns(d, true);
   DrawRuns(d, false);

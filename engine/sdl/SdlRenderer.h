@@ -5,11 +5,14 @@
 //
 // Pictures are rasterised at the pixel size they are drawn at and cached by
 // sprite and size: Prepare fills the cache while loading, so a frame only
-// draws. A size no frame was prepared for is drawn from a larger raster of
+// draws. A frame that starts with an opaque picture over the whole screen
+// (a backdrop) is not cleared first. A size no frame was prepared for is drawn from a larger raster of
 // the same picture, scaled, until it is asked for a second frame running; only
 // then (or with no larger raster) is it rasterised. Opaque pictures are drawn
 // without blending. Texts are drawn from cached glyph runs keyed by text, pixel
-// size, weight and outline; runs unused for a few seconds are let go.
+// size, weight, outline and colour (the software renderer tints a texture
+// several times slower than it copies one); runs unused for a few seconds
+// are let go.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +46,10 @@ struct Letterbox {
 struct FrameCounts {
   int rasterised = 0;  // pictures rasterised during the frame
   int scaled = 0;      // pictures drawn from a raster of another size
+  int mirrored = 0;    // mirrored copies of rasters made
+  int composed = 0;    // nine-slices put together at a new size
   int textRuns = 0;    // glyph runs rendered during the frame
+  friend bool operator==(const FrameCounts&, const FrameCounts&) = default;
 };
 
 class SdlRenderer : public IRenderer {
@@ -84,11 +90,28 @@ class SdlRenderer : public IRenderer {
     void operator()(SDL_Texture* t) const;
   };
   using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
+  // A nine-slice's size and the thickness of its four sides, in output pixels.
+  struct Slices {
+    int width = 0, height = 0, left = 0, right = 0, top = 0, bottom = 0;
+    bool flipX = false, flipY = false;
+    friend bool operator==(const Slices&, const Slices&) = default;
+  };
+  struct Sliced {
+    Slices slices;
+    TexturePtr texture;
+    std::uint64_t usedFrame = 0;
+  };
   struct Raster {
     int askedWidth = 0, askedHeight = 0;  // the cache key
     int width = 0, height = 0;            // of the texture
     bool opaque = false;
     TexturePtr texture;
+    // Mirrored copies, made the first time they are drawn: the software
+    // renderer mirrors through its slow turning path on every draw.
+    mutable TexturePtr mirrored[3];  // along x, along y, both
+    // Nine-slices put together at the sizes they were drawn at, so that a
+    // frame copies one texture instead of stretching eight parts.
+    mutable std::vector<Sliced> sliced;
   };
   struct Picture {
     bool resolved = false;
@@ -103,6 +126,7 @@ class SdlRenderer : public IRenderer {
     int pixelSize = 0;
     bool bold = false;
     int outlineX = 0, outlineY = 0;  // the glyphs themselves when both are 0
+    std::uint32_t rgb = 0;
     friend bool operator==(const RunKey&, const RunKey&) = default;
   };
   struct RunKeyHash {
@@ -118,9 +142,14 @@ class SdlRenderer : public IRenderer {
   const Raster* Find(const Picture& picture, int width, int height) const;
   const Raster& Rasterise(SpriteId sprite, int width, int height);
   const Raster& RasterFor(SpriteId sprite, int width, int height);
+  SDL_Texture* Oriented(const Raster& raster, bool flipX, bool flipY);
   TexturePtr Texture(const RgbaImage& image);
-  const Run* RunFor(std::string_view text, int pixelSize, bool bold, int outlineX, int outlineY);
+  const Run* RunFor(std::string_view text, int pixelSize, bool bold, int outlineX, int outlineY, Color color);
+  // Clears now unless `cover`, about to be drawn, hides the whole frame.
+  void ClearUnlessCovered(const SpriteDraw* cover = nullptr, const Raster* raster = nullptr);
   void DrawSliced(const SpriteDraw& draw);
+  SDL_Texture* Composed(const Raster& raster, SDL_Texture* source, const Slices& slices, const int srcX[4],
+                        const int srcY[4]);
   void DrawRuns(const TextDraw& draw, bool outline);
   void ReadBack();
 
@@ -128,6 +157,8 @@ class SdlRenderer : public IRenderer {
   ScreenSize logical_;
   SdlFonts fonts_;
   Letterbox box_;
+  Color clear_;
+  bool clearPending_ = false;
   std::vector<Picture> pictures_;  // by sprite id
   std::unordered_map<RunKey, Run, RunKeyHash> runs_;
   RunKey lookup_;  // reused, so that finding a run allocates nothing

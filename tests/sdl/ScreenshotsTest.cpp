@@ -34,9 +34,7 @@ TEST(Screenshots, ABattleFrameAtPhoneAndTabletSizes) {
     EXPECT_EQ(screen.renderer().lastFrame().scaled, 0);
 
     screen.Draw(engine.scene());
-    EXPECT_EQ(screen.renderer().lastFrame().rasterised, 0);
-    EXPECT_EQ(screen.renderer().lastFrame().scaled, 0);
-    EXPECT_EQ(screen.renderer().lastFrame().textRuns, 0);
+    EXPECT_EQ(screen.renderer().lastFrame(), shots::kNothingMade);
   }
 }
 

@@ -175,6 +175,31 @@ TEST_F(SdlRendererTest, NineSlicesKeepTheirFrameThickness) {
   }
 }
 
+// A frame is cleared first unless an opaque picture hides all of it; what
+// the frame before left must never show through.
+TEST_F(SdlRendererTest, ClearsUnlessAnOpaquePictureCoversTheWholeFrame) {
+  struct Case {
+    const char* name;
+    const char* picture;
+    Color color;
+    Rgb8 expected;
+  };
+  const Case cases[] = {
+      {"opaque backdrop", "red.svg", {1, 1, 1, 1}, kRed},
+      {"see-through backdrop", "halfwhite.svg", {1, 1, 1, 1}, {128, 128, 255}},
+      {"faded backdrop", "red.svg", {1, 1, 1, 0.5f}, {128, 0, 127}},
+  };
+  for (const Case& c : cases) {
+    Frame([](SdlRenderer& r) { r.FillRect({0, 0, 100, 100}, {0, 1, 0, 1}); });
+    SpriteDraw d = Draw(c.picture, {0, 0, 100, 100});
+    d.color = c.color;
+    const RgbaImage& f = Frame([&](SdlRenderer& r) { r.DrawSprite(d); }, {0, 0, 1, 1});
+    ExpectNear(PixelAt(f, 50, 50), c.expected, 2, c.name);
+  }
+  Frame([](SdlRenderer& r) { r.FillRect({0, 0, 100, 100}, {0, 1, 0, 1}); });
+  ExpectNear(PixelAt(Frame([](SdlRenderer&) {}, {0, 0, 1, 1}), 50, 50), kBlue, 0, "an empty frame");
+}
+
 TEST_F(SdlRendererTest, FillsRectanglesBlendedByTheirAlpha) {
   const RgbaImage& f = Frame([](SdlRenderer& r) {
     r.FillRect({10, 10, 20, 20}, {1, 1, 1, 0.5f});
@@ -270,10 +295,11 @@ TEST_F(SdlRendererTest, PreparedFramesDrawOnlyWhatIsCached) {
   EXPECT_GT(renderer().lastFrame().textRuns, 0);
   const std::size_t rasters = renderer().rasterCount(), runs = renderer().glyphRunCount();
 
+  EXPECT_EQ(renderer().lastFrame().mirrored, 1);
+  EXPECT_EQ(renderer().lastFrame().composed, 1);
+
   screen.Draw(scene);
-  EXPECT_EQ(renderer().lastFrame().rasterised, 0);
-  EXPECT_EQ(renderer().lastFrame().scaled, 0);
-  EXPECT_EQ(renderer().lastFrame().textRuns, 0);
+  EXPECT_EQ(renderer().lastFrame(), shots::kNothingMade);
   EXPECT_EQ(renderer().rasterCount(), rasters);
   EXPECT_EQ(renderer().glyphRunCount(), runs);
 }

@@ -8,6 +8,13 @@
 
 #include "engine/Resources.h"
 
+namespace engine::sdl {
+void PrintTo(const FrameCounts& c, std::ostream* out) {
+  *out << "rasterised " << c.rasterised << ", scaled " << c.scaled << ", mirrored " << c.mirrored << ", composed "
+       << c.composed << ", text runs " << c.textRuns;
+}
+}  // namespace engine::sdl
+
 namespace shots {
 
 std::vector<std::filesystem::path> GameRoots() { return {ORVANTA_SOURCE_ASSETS_DIR, ORVANTA_BUILD_ASSETS_DIR}; }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +23,16 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SvgRaster.h"
 
+namespace engine::sdl {
+// What a frame made, as gtest prints it.
+void PrintTo(const FrameCounts& counts, std::ostream* out);
+}  // namespace engine::sdl
+
 namespace shots {
 
 using engine::sdl::RgbaImage;
+// A frame drawn from the caches alone makes nothing.
+inline const engine::sdl::FrameCounts kNothingMade{};
 
 // The folders the game finds its pictures and sounds in: the source tree's
 // assets/ and the build tree's generated ones.
