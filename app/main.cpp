@@ -51,8 +51,8 @@ void Run() {
   drawer.Prepare(engine.scene(), window.renderer());
 
   using Clock = std::chrono::steady_clock;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-      1.0 / window.refreshRate()));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window.refreshRate()));
   auto last = Clock::now();
   auto next = last + period;
   while (!engine.device().QuitRequested()) {

@@ -20,7 +20,8 @@ void BM_SdlBattleFrame(benchmark::State& state) {
   for (auto _ : state) screen.sceneRenderer().Render(engine.scene(), screen.renderer());
   const auto& made = screen.renderer().lastFrame();
   state.counters["drawn"] = screen.sceneRenderer().stats().drawn;
-  state.counters["made"] = made.rasterised + made.scaled + made.mirrored + made.composed + made.textRuns;  // 0 in steady state
+  state.counters["made"] =
+      made.rasterised + made.scaled + made.mirrored + made.composed + made.textRuns;  // 0 in steady state
 }
 BENCHMARK(BM_SdlBattleFrame)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 

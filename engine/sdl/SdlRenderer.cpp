@@ -230,9 +230,8 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::ClearUnlessCovered(const SpriteDraw* cover, const Raster* raster) {
   if (!clearPending_) return;
   clearPending_ = false;
-  if (cover && raster && raster->opaque && cover->color.a >= 1.0f && cover->rotation == 0 &&
-      Round(cover->dst.x) <= 0 && Round(cover->dst.y) <= 0 &&
-      Round(cover->dst.x) + Pixels(cover->dst.width) >= logical_.width &&
+  if (cover && raster && raster->opaque && cover->color.a >= 1.0f && cover->rotation == 0 && Round(cover->dst.x) <= 0 &&
+      Round(cover->dst.y) <= 0 && Round(cover->dst.x) + Pixels(cover->dst.width) >= logical_.width &&
       Round(cover->dst.y) + Pixels(cover->dst.height) >= logical_.height) {
     return;
   }
@@ -298,7 +297,7 @@ void SdlRenderer::DrawSliced(const SpriteDraw& d) {
   const int dstY[4] = {Round(out.y), Round(out.y + thick), Round(out.y + out.height - thick),
                        Round(out.y + out.height)};
   const Slices slices{dstX[3] - dstX[0], dstY[3] - dstY[0], dstX[1] - dstX[0], dstX[3] - dstX[2],
-                      dstY[1] - dstY[0], dstY[3] - dstY[2], d.flipX, d.flipY};
+                      dstY[1] - dstY[0], dstY[3] - dstY[2], d.flipX,           d.flipY};
   if (slices.width <= 0 || slices.height <= 0) return;
   SDL_Texture* texture = Composed(r, Oriented(r, d.flipX, d.flipY), slices, srcX, srcY);
   Modulate(texture, d.color, r.opaque);
@@ -315,9 +314,8 @@ SDL_Texture* SdlRenderer::Composed(const Raster& r, SDL_Texture* source, const S
     }
   }
   if (r.sliced.size() >= kMostSliced) {
-    r.sliced.erase(std::min_element(r.sliced.begin(), r.sliced.end(), [](const Sliced& a, const Sliced& b) {
-      return a.usedFrame < b.usedFrame;
-    }));
+    r.sliced.erase(std::min_element(r.sliced.begin(), r.sliced.end(),
+                                    [](const Sliced& a, const Sliced& b) { return a.usedFrame < b.usedFrame; }));
   }
   TexturePtr texture(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, slices.width, slices.height));
@@ -355,8 +353,8 @@ void SdlRenderer::FillRect(Rect rect, Color color) {
   SDL_RenderFillRect(renderer_, &dst);
 }
 
-const SdlRenderer::Run* SdlRenderer::RunFor(std::string_view text, int pixelSize, bool bold, int outlineX,
-                                            int outlineY, Color color) {
+const SdlRenderer::Run* SdlRenderer::RunFor(std::string_view text, int pixelSize, bool bold, int outlineX, int outlineY,
+                                            Color color) {
   const std::uint8_t red = Byte(color.r), green = Byte(color.g), blue = Byte(color.b);
   lookup_.text.assign(text);
   lookup_.pixelSize = pixelSize;
@@ -379,7 +377,8 @@ const SdlRenderer::Run* SdlRenderer::RunFor(std::string_view text, int pixelSize
   for (int cy = 0; cy <= (outlineY ? 2 : 0); cy += 2) {
     for (int cx = 0; cx <= (outlineX ? 2 : 0); cx += 2) {
       for (int y = 0; y < glyphs->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch);
         for (int x = 0; x < glyphs->w; ++x) {
           const auto a = static_cast<unsigned>((row[x] & f.Amask) >> f.Ashift);
           std::uint8_t* p = image.At(x + cx * outlineX, y + cy * outlineY);
@@ -420,8 +419,9 @@ void SdlRenderer::DrawRuns(const TextDraw& d, bool outline) {
     const Run* r = RunFor(text, run.pixelSize, d.bold, ox, oy, color);
     if (!r) continue;
     SDL_SetTextureAlphaMod(r->texture.get(), Byte(color.a));
-    const Rect out = box_.ToOutput({d.origin.x + run.x - static_cast<float>(ox), d.origin.y + run.y - static_cast<float>(oy),
-                                    static_cast<float>(r->width), static_cast<float>(r->height)});
+    const Rect out =
+        box_.ToOutput({d.origin.x + run.x - static_cast<float>(ox), d.origin.y + run.y - static_cast<float>(oy),
+                       static_cast<float>(r->width), static_cast<float>(r->height)});
     const SDL_Rect dst{Round(out.x), Round(out.y), Pixels(out.width), Pixels(out.height)};
     SDL_RenderCopy(renderer_, r->texture.get(), nullptr, &dst);
   }

@@ -58,9 +58,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     // The software renderer presents through a window surface; SDL's default
     // of accelerating that surface costs more than the whole frame.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1,
-                                      software ? SDL_RENDERER_SOFTWARE
-                                               : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    sdlRenderer_ = SDL_CreateRenderer(
+        window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_ && !software) {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -132,9 +131,7 @@ void SdlWindow::PumpEvents(Input& input, IDevice& device) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        device.Quit();
-        break;
+      case SDL_QUIT: device.Quit(); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == id()) device.Quit();
         break;
@@ -182,8 +179,7 @@ void SdlWindow::PumpEvents(Input& input, IDevice& device) {
         input.SetTouchCount(static_cast<int>(fingers_.size()));
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -71,8 +71,8 @@ class SdlWindow {
   std::string rendererName_;
   bool vsync_ = false;
   using Finger = std::pair<std::int64_t, std::int64_t>;  // touch device, finger
-  std::set<Finger> fingers_;              // down now
-  std::optional<Finger> pointerFinger_;  // the finger that is the pointer
+  std::set<Finger> fingers_;                             // down now
+  std::optional<Finger> pointerFinger_;                  // the finger that is the pointer
 };
 
 }  // namespace engine::sdl

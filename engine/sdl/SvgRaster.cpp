@@ -187,9 +187,8 @@ void WritePng(const RgbaImage& image, const std::filesystem::path& file) {
     throw std::invalid_argument("cannot write an empty or malformed image to " + file.string());
   }
   // SDL only reads through this pointer when saving.
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()),
-                                                        image.width, image.height, 32, image.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
   if (!surface) Fail("cannot prepare image for", file);
   if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) Fail("cannot write", file);
 }

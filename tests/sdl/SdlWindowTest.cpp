@@ -17,7 +17,7 @@ TEST(SdlWindow, FitsTheLargestPortraitWindowInWholePixels) {
     engine::ScreenSize expected;
   };
   const Case cases[] = {
-      {1024, 768, {432, 768}},   {1920, 1050, {591, 1050}}, {400, 1000, {400, 711}},
+      {1024, 768, {432, 768}},    {1920, 1050, {591, 1050}}, {400, 1000, {400, 711}},
       {1080, 1920, {1080, 1920}}, {9, 16, {9, 16}},          {0, 0, {0, 0}},
   };
   for (const Case& c : cases) {

@@ -137,8 +137,7 @@ BattleScene BuildBattleScene(engine::Scene& scene) {
       auto& figure = b.Sprite(view, GameArt::FigurePicture(kind), {0, 0.05f, 0}, {0.9f, 0.9f});
       if (theirs) figure.transform().SetLocalScale({-1, 1, 1});
       b.Sprite(view, "ui/levels/level" + std::to_string(level) + ".svg", {-0.34f, 0.34f, -0.1f}, {0.28f, 0.28f});
-      b.Sprite(view, mine ? "board/power_normal.svg" : "board/power_hurt.svg", {0.3f, -0.33f, -0.1f},
-               {0.38f, 0.3f});
+      b.Sprite(view, mine ? "board/power_normal.svg" : "board/power_hurt.svg", {0.3f, -0.33f, -0.1f}, {0.38f, 0.3f});
       b.Text(view, std::to_string(3 + (x * 7 + y * 3) % 40), 0.2f, true)
           .transform()
           .SetLocalPosition({0.3f, -0.33f, -0.2f});
@@ -173,7 +172,8 @@ BattleScene BuildBattleScene(engine::Scene& scene) {
   skip.sliceSize = 40;
   b.Label(hud, "ПРОПУСТИТЬ", bottomRight, bottomRight, {-50, 50}, {360, 100}, 46);
   for (int i = 0; i < 3; ++i) {
-    b.Image(hud, i < 2 ? "hud/slot_on.svg" : "hud/slot_off.svg", bottomLeft, bottomLeft, {360.0f + i * 70, 70}, {60, 60});
+    b.Image(hud, i < 2 ? "hud/slot_on.svg" : "hud/slot_off.svg", bottomLeft, bottomLeft, {360.0f + i * 70, 70},
+            {60, 60});
   }
   return b.out;
 }
