@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine::sdl {
 namespace {
@@ -25,6 +26,12 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
   // touches made up from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Without a desktop session SDL would try each driver in turn, and some
+  // print their own complaints on the way: say it once, plainly.
+  const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    throw NoDisplayError("no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplayError("no display to open the game window on (" + Why() + ")");
   }
