@@ -124,6 +124,25 @@ TEST_F(SdlTextTest, AnOutlineSurroundsTheGlyphsInItsColour) {
   EXPECT_GT(white, 200);
 }
 
+// Texts change (counters, power numbers): runs no frame has drawn for a few
+// seconds are let go, and drawn again when they come back.
+TEST_F(SdlTextTest, RunsUnusedForAWhileAreLetGo) {
+  Draw("Энергия 12", 20, {200, 80});
+  EXPECT_GT(renderer().lastFrame().textRuns, 0);
+  Draw("Энергия 13", 20, {200, 80});
+  const std::size_t both = renderer().glyphRunCount();
+  int frames = 1;
+  while (renderer().glyphRunCount() == both && frames < 1000) {
+    Draw("Энергия 13", 20, {200, 80});
+    ++frames;
+  }
+  EXPECT_LT(renderer().glyphRunCount(), both);
+  EXPECT_GE(frames, 60) << "let go too soon";
+  EXPECT_LT(frames, 1000) << "never let go";
+  Draw("Энергия 12", 20, {200, 80});
+  EXPECT_GT(renderer().lastFrame().textRuns, 0);
+}
+
 TEST(SdlFonts, AMissingOrUnreadableFontStopsStartUpNamingTheFile) {
   TempFolder folder;
   const auto notAFont = folder.path() / "NotAFont.ttf";
