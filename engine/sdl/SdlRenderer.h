@@ -5,14 +5,15 @@
 //
 // Pictures are rasterised at the pixel size they are drawn at and cached by
 // sprite and size: Prepare fills the cache while loading, so a frame only
-// draws. A frame that starts with an opaque picture over the whole screen
-// (a backdrop) is not cleared first. A size no frame was prepared for is drawn from a larger raster of
+// draws. A size no frame was prepared for is drawn from a larger raster of
 // the same picture, scaled, until it is asked for a second frame running; only
 // then (or with no larger raster) is it rasterised. Opaque pictures are drawn
-// without blending. Texts are drawn from cached glyph runs keyed by text, pixel
-// size, weight, outline and colour (the software renderer tints a texture
-// several times slower than it copies one); runs unused for a few seconds
-// are let go.
+// without blending, and a frame that starts with an opaque picture over the
+// whole screen (a backdrop) is not cleared first. Mirrored pictures and
+// nine-slices are made once at their size and then copied. Texts are drawn
+// from cached glyph runs keyed by text, pixel size, weight, outline and colour
+// (the software renderer tints a texture several times slower than it copies
+// one); runs unused for a few seconds are let go.
 #pragma once
 
 #include <cstdint>
