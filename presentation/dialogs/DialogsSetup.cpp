@@ -84,26 +84,29 @@ void AddQuestion(PopUpDialogYesNoQuestion& d) {
         Panel(UiArt::kPanel,
               {Text().Font(44).Flex().Into(d.text),
                ButtonRow({IconButton(UiArt::kYes, [&d] { d.CliclYes(); }).Size(150).Named("Yes").Into(d.bYes),
-                          IconButton(UiArt::kNo, [&d] { d.ClickNo(); }).Size(150).Named("No")},
+                          IconButton(UiArt::kNo, [&d] { d.ClickNo(); }).Size(150).Named("No").Into(d.bNo)},
                          150),
                CloseButton(CloseOf(d))}),
         {kWidth, 640});
 }
 
 void AddTitles(PopUpDialogTitles& d) {
+  // The game's name on the emblem's ribbon, in every language.
   Place(d,
-        Panel(UiArt::kPanel, {Image(UiArt::kLogo).Size(280), Text(LocalStrings::Label_Message_Titles).Font(48).Flex(),
-                              CloseButton(CloseOf(d))}),
-        {kWidth, 1000});
+        Panel(UiArt::kPanel,
+              {Image(UiArt::kLogo).Size(300), Text(LocalStrings::Label_Message_Titles).Font(48).Flex(),
+               Text("ORVANTA").Font(60).Bold().Named("Name").Over(Centred({560, 72}, {0, 134})),
+               CloseButton(CloseOf(d))}),
+        {kWidth, 860});
 }
 
 // ---- information ----
 
 void AddRaceInfo(PopUpDialogRaceInfo& d) {
   Place(d,
-        Panel(UiArt::kPanel, {Title().Into(d.tName), Text().Font(40).Align(TextAnchor::UpperLeft).Flex().Into(d.tDescription),
+        Panel(UiArt::kPanel, {Title().Into(d.tName), Text().Font(40).Flex().Into(d.tDescription),
                               CloseButton(CloseOf(d))}),
-        {kWidth, 900});
+        {kWidth, 620});
 }
 
 void AddMissionInfo(PopUpDialogMissionInfo& d) {
@@ -115,11 +118,12 @@ void AddMissionInfo(PopUpDialogMissionInfo& d) {
   Place(d,
         Panel(UiArt::kPanel,
               {Title().Into(d.tGameModeName), Caption(LocalStrings::Label_GameModeWinCond),
-               Text().Font(40).Flex().Into(d.tWin), Caption(LocalStrings::Label_GameModeFailCond),
-               Text().Font(40).Flex().Into(d.tFail),
+               Text().Font(40).Align(TextAnchor::UpperCenter).Flex().Into(d.tWin),
+               Caption(LocalStrings::Label_GameModeFailCond),
+               Text().Font(40).Align(TextAnchor::UpperCenter).Flex().Into(d.tFail),
                Row({Space(), skull(0), skull(1), skull(2), Space()}).Gap(24).Size(130).Named("Skulls"),
                CloseButton(CloseOf(d))}),
-        {kWidth, 1100});
+        {kWidth, 980});
   skulls.skulls = {row[0], row[1], row[2]};
   d.difSkulls = &skulls;
 }
@@ -161,7 +165,7 @@ Node Parameter(const engine::Sprite& badge, const char* key, engine::GameObject*
   if (after.empty()) {
     row.back().Flex();
   } else {
-    row.back().Size(110);
+    row.back().Size(90);
   }
   for (Node& n : after) row.push_back(std::move(n));
   return Row(std::move(row)).Gap(20).Size(92);
@@ -189,18 +193,18 @@ void AddUnitInfo(PopUpDialogUnitInfo& d) {
                             Parameter(UiArt::kParamMove, keys[2], controls[2], d.tRadMove),
                             Parameter(UiArt::kParamRange, keys[3], controls[3], d.tRadAttack)})
                         .Gap(18)
-                        .Size(420)})
+                        .Size(420),
+                    Card({Text().Font(42).Flex().Into(descrText)})
+                        .Named("ParameterDescription")
+                        .Pad(36)
+                        .Blocking()
+                        .Over(Centred({840, 220}))
+                        .Into(descr)})
                    .Size(440)
                    .Named("Body"),
                Caption(LocalStrings::Label_UnitInfo_MoveSurfaces), Anchor().Size(170).Named("Surfaces").Into(surfaces),
-               Text().Font(36).Align(TextAnchor::UpperLeft).Flex().Into(d.tDescription), CloseButton(CloseOf(d)),
-               Card({Text().Font(42).Flex().Into(descrText)})
-                   .Named("ParameterDescription")
-                   .Pad(36)
-                   .Blocking()
-                   .Over(Centred({840, 220}, {0, 314}))
-                   .Into(descr)}),
-        {1000, 1480});
+               Text().Font(36).Align(TextAnchor::UpperLeft).Flex().Into(d.tDescription), CloseButton(CloseOf(d))}),
+        {1000, 1320});
   // Code places these: no layout of their own.
   engine::Scene& scene = d.gameObject().scene();
   engine::GameObject& figure = scene.CreateObject("Figure", figureArea);
@@ -250,7 +254,7 @@ void AddPerkDialog(IPopUpDialog& d, LocalStrings title, PerkInfoView& card, Node
   Place(d,
         Panel(UiArt::kPanel, {Title(title), PerkCard(card), ButtonRow({std::move(button.Size(360))}),
                               std::move(arrows), CloseButton(CloseOf(d))}),
-        {kWidth, 1400});
+        {kWidth, 1260});
 }
 
 void AddPerks(PopUpDialogPerks& d) {
@@ -307,7 +311,7 @@ void AddCurSciences(PopupDialogCurSciences& d) {
                Line(target.nextScience, 64),
                Arrows([&d] { d.ShowPrev(); }, [&d] { d.ShowNext(); }, nullptr, nullptr, 60).Into(d.selectButtons),
                CloseButton(CloseOf(d))}),
-        {kWidth, 1640});
+        {kWidth, 1500});
 }
 
 void AddChoseScience(PopupDialogChoseScience& d) {
@@ -320,7 +324,7 @@ void AddChoseScience(PopupDialogChoseScience& d) {
                               .Size(360)}),
                Arrows([&d] { d.ShowPrev(); }, [&d] { d.ShowNext(); }, nullptr, nullptr, 40).Into(d.selectButtons),
                CloseButton(CloseOf(d))}),
-        {kWidth, 1400});
+        {kWidth, 1260});
 }
 
 }  // namespace

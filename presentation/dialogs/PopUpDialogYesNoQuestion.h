@@ -13,6 +13,7 @@ class PopUpDialogYesNoQuestion : public IPopUpDialog {
  public:
   engine::UIText* text = nullptr;
   engine::GameObject* bYes = nullptr;
+  engine::GameObject* bNo = nullptr;  // alone, it moves to the middle
   std::function<void()> OnYes, OnNo;
 
   // The Yes button shows only with a Yes action.
@@ -21,4 +22,9 @@ class PopUpDialogYesNoQuestion : public IPopUpDialog {
   // Closes whether or not there is a No action.
   void ClickNo();
   void Close() override;
+
+ private:
+  void PlaceNo(bool alone);
+  bool placed_ = false;
+  float noBesideYes_ = 0, noAlone_ = 0;
 };

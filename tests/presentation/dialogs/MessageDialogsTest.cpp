@@ -174,16 +174,24 @@ TEST_F(MessageDialogsTest, AQuestionWithoutYesShowsOnlyNoWhichRunsItsActionAndCl
   const struct {
     bool withNo;
   } cases[] = {{true}, {false}};
+  dialogs().OpenDialogYesNoQuestion("both?", [] {}, [] {});
+  Settle();
+  const float beside = question().bNo->transform().position().x;
+  const float middle = (question().bYes->transform().position().x + beside) / 2;
   for (const auto& c : cases) {
     int no = 0;
     FlowPorts::AskQuestion("hmm?", nullptr, c.withNo ? std::function<void()>([&] { ++no; }) : nullptr);
     Settle();
     EXPECT_FALSE(question().bYes->activeSelf());
+    // Alone, No stands in the middle.
+    EXPECT_NEAR(question().bNo->transform().position().x, middle, 1e-4f);
     Tap(Control(question(), "No"));
     Settle();
     EXPECT_EQ(no, c.withNo ? 1 : 0);
     EXPECT_FALSE(Open(question()));
   }
+  dialogs().OpenDialogYesNoQuestion("both again?", [] {}, nullptr);
+  EXPECT_NEAR(question().bNo->transform().position().x, beside, 1e-4f);
 }
 
 TEST_F(MessageDialogsTest, YesAndNoRunOnlyFromTheirButtons) {
