@@ -252,7 +252,7 @@ Node PerkCard(PerkInfoView& card) {
 // A perk card between arrows, with a button under it.
 void AddPerkDialog(IPopUpDialog& d, LocalStrings title, PerkInfoView& card, Node button, Node arrows) {
   Place(d,
-        Panel(UiArt::kPanel, {Title(title), PerkCard(card), ButtonRow({std::move(button.Size(360))}),
+        Panel(UiArt::kPanel, {Title(title), PerkCard(card), ButtonRow({std::move(button.Size(300))}),
                               std::move(arrows), CloseButton(CloseOf(d))}),
         {kWidth, 1260});
 }
@@ -321,7 +321,7 @@ void AddChoseScience(PopupDialogChoseScience& d) {
         Panel(UiArt::kPanel,
               {Title(LocalStrings::Label_Sciences_CurDialog_ChoseSciences_Title), ScienceCard(card),
                ButtonRow({Button(UiArt::kButtonGreen, LocalStrings::Perk_Label_ChosePerkButton, [&d] { d.Chose(); })
-                              .Size(360)}),
+                              .Size(300)}),
                Arrows([&d] { d.ShowPrev(); }, [&d] { d.ShowNext(); }, nullptr, nullptr, 40).Into(d.selectButtons),
                CloseButton(CloseOf(d))}),
         {kWidth, 1260});

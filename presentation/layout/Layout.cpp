@@ -134,8 +134,9 @@ void Fill(const Node& n, engine::GameObject& obj, engine::Vec2 size) {
       if (n.key || !n.text.empty()) {
         engine::GameObject& label = obj.scene().CreateObject("Label", &obj);
         label.transform().SetLocalPosition({0, 0, kNearer});
-        // Inside the picture's rounded ends.
-        SetRect(label, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-size.x * 0.2f, -size.y * 0.3f}});
+        // Inside the picture's rounded ends (a wide button is drawn 2:1).
+        const float drawnWidth = n.keepAspect ? std::min(size.x, size.y * 2) : size.x;
+        SetRect(label, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-size.x + drawnWidth * 0.7f, -size.y * 0.3f}});
         AddText(label, n);
       }
       if (n.buttonOut) *n.buttonOut = &button;
