@@ -21,6 +21,8 @@
 #include "engine/Random.h"
 #include "presentation/assets/AssetsManager.h"
 #include "presentation/assets/GameArt.h"
+#include "presentation/controls/PopUpMessageTemplates.h"
+#include "presentation/dialogs/DialogsSetup.h"
 #include "presentation/pools/PrefabsManager.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "presentation/views/CellView.h"
@@ -110,6 +112,7 @@ void World::Build(std::uint64_t seed) {
   prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
   prefabs.prefabsPool->assets = prefabs.assets;
   prefabs.assets->Add<UnitView>(PrefabKinds::UnitView, BuildUnitView);
+  AddPopUpMessageTemplates(*prefabs.assets);
   builder.pool = prefabs.prefabsPool;
   destroyer.pool = prefabs.prefabsPool;
   auto& assetsManager = block.AddComponent<AssetsManager>();
@@ -141,6 +144,7 @@ void World::Build(std::uint64_t seed) {
   block.AddComponent<CareerManager>().ranksAssets = &ranks;
   block.AddComponent<AchievManager>();
   block.AddComponent<SaveManager>();
+  if (options.dialogs) DialogsSetup::AddDialogsManager(block);
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
   // Over the services the progress managers installed.
@@ -149,6 +153,7 @@ void World::Build(std::uint64_t seed) {
   } else {
     FlowPorts::dialogs = &flow;
   }
+  if (options.dialogs) FlowPorts::dialogs = DialogsManager::Instance();
 }
 
 void World::TearDown() {

@@ -28,6 +28,9 @@ struct WorldOptions {
   // off, the progress managers serve them and a battle saves to the data
   // folder, counts its wins and reports its result by itself.
   bool recordFlow = true;
+  // The real dialogs on their canvas, serving the flow's dialogs port in place
+  // of the recorder.
+  bool dialogs = false;
 };
 
 class World {
