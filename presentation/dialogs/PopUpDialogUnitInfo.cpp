@@ -67,6 +67,7 @@ void PopUpDialogUnitInfo::Setup(Unit& u) {
 }
 
 void PopUpDialogUnitInfo::Setup(const ::sUnit& type) {
+  unit = nullptr;
   sUnit = &type;
   UpdateView();
 }
@@ -179,7 +180,8 @@ void PopUpDialogUnitInfo::Close() {
 void PopUpDialogUnitInfo::CloseNow() {
   FreePrefabUnit();
   parDescrView->gameObject().SetActive(false);
-  if (gameObject().activeInHierarchy()) {
+  if (gameObject().activeInHierarchy() && unit) {
+    unit = nullptr;
     engine::bus().Broadcast(MessageKinds::ON_LEVEL_ACTION, LevelActionKinds::OpenUnitInfo);
     if (GameModeManager::Instance()->CurrentMode == GameModes::Tutorial) {
       TutorialManager::Instance()->processor.ShowCurrentTask();

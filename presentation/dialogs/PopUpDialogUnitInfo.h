@@ -47,7 +47,10 @@ class UnitParView : public engine::Component {
 
 class PopUpDialogUnitInfo : public IPopUpDialog {
  public:
-  Unit* unit = nullptr;  // kept; nothing reads it
+  // The unit of the board it was opened for; none for a type shown on a
+  // menu screen. Only a board unit's dialog reports its closing as a level
+  // action: the career and selection screens' dialogs are no lesson step.
+  Unit* unit = nullptr;
   const ::sUnit* sUnit = nullptr;
   engine::Transform* unitPlace = nullptr;
   PrefabUnitView* prefabUnitView = nullptr;

@@ -10,6 +10,7 @@
 #include "core/flow/UnitsManager.h"
 #include "engine/Engine.h"
 #include "presentation/assets/UiArt.h"
+#include "presentation/dialogs/PopUpDialogInfo.h"
 #include "presentation/dialogs/PopUpDialogMessage.h"
 #include "presentation/pools/PrefabsManager.h"
 #include "presentation/tutorial/TutorialManager.h"
@@ -164,7 +165,9 @@ TEST_F(UnitInfoDialogTest, TheFigureComesFromThePoolAndGoesBackWhenTheTypeChange
 }
 
 TEST_F(UnitInfoDialogTest, ClosingReportsOpenUnitInfoAtTheEndOfTheFadeHoweverItCloses) {
-  dialogs().OpenDialogUnitInfo(Type(UnitKinds::Humans1));
+  world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Survival);
+  Unit& u = world.Put(world.human(), 0, 2, 1);
+  FlowPorts::dialogs->OpenUnitInfo(u);
   Settle();
   Tap(*FindNamed(info().gameObject(), "Close"));
   world.advance(0.9f);
@@ -172,17 +175,35 @@ TEST_F(UnitInfoDialogTest, ClosingReportsOpenUnitInfoAtTheEndOfTheFadeHoweverItC
   Settle();
   EXPECT_EQ(OpenUnitInfoReports(), 1);
 
-  // Closed by another dialog's opener: still reported, once.
-  dialogs().OpenDialogUnitInfo(Type(UnitKinds::Humans1));
+  // Closed by another dialog's opener: still reported, once, and the dialog
+  // the player opened stays open.
+  FlowPorts::dialogs->OpenUnitInfo(u);
   Settle();
   dialogs().OpenDialogTitles();
   Settle();
   EXPECT_EQ(OpenUnitInfoReports(), 2);
+  EXPECT_TRUE(Open(Dialog<PopUpDialogTitles>(K::Titles)));
   // A hidden dialog told to close reports nothing.
   dialogs().CloseAllWindows();
   Settle();
   Settle();
   EXPECT_EQ(OpenUnitInfoReports(), 2);
+}
+
+TEST_F(UnitInfoDialogTest, ATypeShownOnAMenuScreenReportsNothingWhenItCloses) {
+  // A tutorial left at the step that waits for a unit's information: the
+  // career screen's race figure is no answer to it.
+  world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Tutorial);
+  TutorialStepsProcessor& steps = TutorialManager::Instance()->processor;
+  steps.StartTutorial();
+  steps.SetupStep(2);
+  dialogs().OpenDialogUnitInfo(Type(UnitKinds::Humans1));
+  Settle();
+  info().Close();
+  Settle();
+  EXPECT_EQ(OpenUnitInfoReports(), 0);
+  EXPECT_EQ(steps.curStep->num, 2);
+  EXPECT_FALSE(Open(Dialog<PopUpDialogMessageTutorial>(K::MessageTutorial)));
 }
 
 TEST_F(UnitInfoDialogTest, InTheTutorialTheReportComesFirstThenTheTaskOfTheStepReached) {
