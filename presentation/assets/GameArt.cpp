@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "presentation/assets/ScreenArt.h"
 #include "presentation/assets/UiArt.h"
 #include "presentation/pools/TempPrefabsPathCollection.h"
 
@@ -235,6 +236,7 @@ std::vector<std::string> AllResourcePaths() {
   for (const Sprite& s : ai.s_AIEvilStates) add(s);
   for (int k = 0; k < kUnitKindCount; ++k) add({FigurePicture(static_cast<UnitKinds>(k))});
   for (const std::string& path : UiArt::Paths()) add({path});
+  for (const std::string& path : ScreenArt::Paths()) add({path});
   return out;
 }
 

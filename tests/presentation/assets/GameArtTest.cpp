@@ -23,8 +23,8 @@ TEST(GameArtTest, EveryPictureIsARelativeSvgListedOnce) {
   const std::vector<std::string> all = GameArt::AllResourcePaths();
   // 15 surfaces, 5 bonuses, 45 perks, 17 sciences, 5 level badges, 3
   // difficulties, 5 modes, 21 ranks, 5 evil states, 35 figures, 24 pictures of
-  // the dialogs and controls.
-  EXPECT_EQ(all.size(), 180u);
+  // the dialogs and controls, 4 of the screens.
+  EXPECT_EQ(all.size(), 184u);
   EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
   for (const std::string& p : all) {
     SCOPED_TRACE(p);
