@@ -1,0 +1,29 @@
+// The pictures and colours of the board's templates, as a scene editor would
+// set them on the cell, unit and site templates (filled by GameArt::Fill).
+#pragma once
+
+#include <vector>
+
+#include "engine/Sprite.h"
+
+// Whether the figures and bonuses move while they stand. Without a window
+// nothing is drawn: still ones take no frame time, so headless battles stay
+// fast, and their clips and animator states still change as on screen.
+enum class BoardMotion { Idle, Still };
+
+struct BoardArt {
+  // Cell frames.
+  engine::Sprite frameMove, frameAttack, frameMerge, frameBonus, frameHeal, frameMergeNoScience;
+  // Sites.
+  engine::Sprite derrickPlayer, derrickAI, derrickNeutral;
+  engine::Sprite flagPlayer, flagAI, flagNeutral;
+  std::vector<engine::Sprite> townPlayer, townAI, townNeutral;  // by town level
+  engine::Sprite anomaly;
+  std::vector<float> anomalyScales;  // by anomaly level
+  engine::Sprite captureBar;
+  engine::Color captureFill;
+  // Unit views.
+  engine::Sprite powerNormal, powerHurt, bonusPlus, bonusMinus;
+  engine::Sprite markerSpent, markerStep, markerForest;
+  engine::Color powerText, powerOutline;
+};

@@ -1,0 +1,141 @@
+// The sites on a cell view: an oil derrick, a town or an anomaly, each a
+// pooled picture with its capture timer, shown while the cell has the site,
+// 65 % opaque while a unit stands on it, and the floating labels of its
+// energy, population and research.
+#pragma once
+
+#include <vector>
+
+#include "engine/Bus.h"
+#include "engine/Engine.h"
+#include "engine/Graphic.h"
+#include "presentation/controls/ProgressBarViewOil.h"
+#include "presentation/pools/PrefabClass.h"
+#include "presentation/views/CellView.h"
+
+class Cell;
+class Player;
+
+// ---- capture timers: a bar over a site while a side is taking it ----
+
+class CellViewCompOilCaptureTimer : public engine::Component {
+ public:
+  ProgressBarViewOil* bar = nullptr;
+  void UpdateView(const Cell& cell);
+};
+
+class CellViewCompTownCaptureTimer : public engine::Component {
+ public:
+  ProgressBarViewOil* bar = nullptr;
+  void UpdateView(const Cell& cell);
+};
+
+class CellViewCompAnomalyCaptureTimer : public engine::Component {
+ public:
+  ProgressBarViewOil* bar = nullptr;
+  void UpdateView(const Cell& cell);
+};
+
+// ---- the pictures ----
+
+inline constexpr engine::Color kSiteUnderUnit{1, 1, 1, 0.65f};
+
+class DerrickView : public engine::Component {
+ public:
+  engine::SpriteRenderer* iDerrick = nullptr;
+  engine::SpriteRenderer* iFlag = nullptr;
+  engine::Sprite sDerrickPlayer, sDerrickAI, sDerrickNeutral, sFlagPlayer, sFlagAI, sFlagNeutral;
+
+  void UpdateView(const Cell& cell);
+};
+
+class TownView : public engine::Component {
+ public:
+  std::vector<engine::Sprite> sLevelsPlayers, sLevelsAI, sLevelsNeutral;  // by town level
+  engine::Sprite sFlagPlayer, sFlagAI, sFlagNeutral;
+  engine::SpriteRenderer* iTown = nullptr;
+  engine::SpriteRenderer* iFlag = nullptr;
+  const Cell* cell = nullptr;  // the cell last shown
+  engine::Color aColor = kSiteUnderUnit;
+
+  void UpdateView(const Cell& c);
+};
+
+class AnomalyView : public engine::Component {
+ public:
+  std::vector<float> sLevelsScales;  // by anomaly level
+  engine::SpriteRenderer* iAnomaly = nullptr;
+  engine::Transform* tAnomaly = nullptr;
+  const Cell* cell = nullptr;
+  engine::Color aColor = kSiteUnderUnit;
+
+  void UpdateView(const Cell& c);
+};
+
+// ---- the pooled site figures ----
+
+class OilDerrickPrefab : public PrefabClass {
+ public:
+  DerrickView* derrickView = nullptr;
+  CellViewCompOilCaptureTimer* captureTimer = nullptr;
+};
+
+class TownPrefab : public PrefabClass {
+ public:
+  TownView* townView = nullptr;
+  CellViewCompTownCaptureTimer* captureTimer = nullptr;
+};
+
+class AnomalyPrefab : public PrefabClass {
+ public:
+  AnomalyView* anomalyView = nullptr;
+  CellViewCompAnomalyCaptureTimer* captureTimer = nullptr;
+};
+
+// ---- the layers of the cell view ----
+
+class CellViewCompOilDerrick : public CellViewComp {
+ public:
+  engine::Transform* oilEnergyMessagePlace = nullptr;
+  OilDerrickPrefab* derrickView = nullptr;
+
+  void UpdateView() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnPlayerStartTurn(const Player& player);
+  engine::Subscriptions subscriptions_{engine::bus()};
+};
+
+class CellViewCompTown : public CellViewComp {
+ public:
+  engine::Transform* townEnergyMessagePlace = nullptr;
+  TownPrefab* townView = nullptr;
+
+  void UpdateView() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Subscriptions subscriptions_{engine::bus()};
+};
+
+class CellViewCompAnomaly : public CellViewComp {
+ public:
+  engine::Transform* anomalyEnergyMessagePlace = nullptr;
+  AnomalyPrefab* anomalyView = nullptr;
+
+  void UpdateView() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Subscriptions subscriptions_{engine::bus()};
+};
