@@ -50,8 +50,10 @@ Comp& SiteLayer(GameObject& cell, const char* name, engine::Transform*& labelPla
 // ---- pooled pictures ----
 
 // The capture timer's bar down the left side of the cell, in front of the
-// unit that is taking the site.
-constexpr engine::Vec2 kBar{0.14f, 0.56f};
+// unit that is taking the site. The bar is laid out in hundredths of a cell,
+// so that the glide's end (within 0.01 of its target) is exact to the eye.
+constexpr float kBarUnit = 0.01f;
+constexpr engine::Vec2 kBar{14, 56};
 constexpr float kBarWindow = kBar.y * 112.0f / 128.0f;  // the picture's inner slot
 
 template <class Timer>
@@ -59,6 +61,7 @@ Timer& CaptureTimer(GameObject& site, const BoardArt& art) {
   auto& obj = Child(site, "CaptureTimer");
   auto& timer = obj.AddComponent<Timer>();
   auto& barObj = Child(obj, "Bar", {-0.39f, 0, BoardLayers::kCaptureBar});
+  barObj.transform().SetLocalScale({kBarUnit, kBarUnit, 1});
   Picture(barObj, art.captureBar, kBar);
   auto& bar = barObj.AddComponent<ProgressBarViewOil>();
   auto& fill = Child(barObj, "Fill", {0, 0, -0.01f}).AddComponent<engine::UIImage>();
@@ -66,7 +69,7 @@ Timer& CaptureTimer(GameObject& site, const BoardArt& art) {
   fill.color = art.captureFill;
   bar.energyValue = &fill;
   bar.maxLeft = -kBarWindow;
-  bar.speed = 1.2f;  // a third of the bar in about a seventh of a second
+  bar.speed = 120;  // a third of the bar in about a seventh of a second
   timer.bar = &bar;
   obj.SetActive(false);
   return timer;

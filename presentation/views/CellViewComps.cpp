@@ -54,7 +54,7 @@ void CellViewCompBonus::UpdateView() {
 
 void CellViewCompBonus::OnEnable() {
   // A still board's bonuses never bump (their animators never start).
-  if (bonusView && bonusView->animator->isActiveAndEnabled()) StartRoutine(StartBump());
+  if (bonusView && bonusView->animator->enabled()) StartRoutine(StartBump());
 }
 
 engine::Routine CellViewCompBonus::StartBump() {
@@ -96,7 +96,10 @@ std::uint32_t CellViewCompFrame::Marks() {
 void CellViewCompFrame::OnUnitDrag(const Unit& unit) {
   if (unit.props.Owner() == IAIManager::Instance()->player.get()) return;
   const std::uint32_t marks = Marks();
-  if (!marks) return;
+  if (const engine::Sprite* sprite = marks ? UnitDragSprite(marks) : nullptr) Light(*sprite);
+}
+
+const engine::Sprite* CellViewCompFrame::UnitDragSprite(std::uint32_t marks) const {
   // A cell marked for several actions shows the first of these.
   const std::pair<CellAvState, const engine::Sprite*> order[] = {
       {CellAvState::AvForMove, &sAvForMove},     {CellAvState::AvForMerge, &sAvForMerge},
@@ -104,11 +107,9 @@ void CellViewCompFrame::OnUnitDrag(const Unit& unit) {
       {CellAvState::AvForBonus, &sAvForBonus},   {CellAvState::AvForMerge_NoScience, &sAvForMergeNoScience},
   };
   for (const auto& [state, sprite] : order) {
-    if (marks & MapGridView::Bit(state)) {
-      Light(*sprite);
-      return;
-    }
+    if (marks & MapGridView::Bit(state)) return sprite;
   }
+  return nullptr;
 }
 
 void CellViewCompFrame::OnNewUnitDrag() {

@@ -56,6 +56,9 @@ class CellViewCompFrame : public CellViewComp {
 
   // The frame of a perk target marked `state` (every state has one).
   const engine::Sprite& PerkTargetSprite(CellAvState state) const;
+  // The frame a unit's drag shows on a cell with these marks (MapGridView's
+  // bits), or none: the cell keeps its look.
+  const engine::Sprite* UnitDragSprite(std::uint32_t marks) const;
 
  protected:
   // Lit between a drag or a perk's aim and its end.
