@@ -44,9 +44,13 @@ void SyncFolder(const std::filesystem::path& folder) {
 // ".1", ".2", ...), never over anything that is there.
 bool MoveAside(const std::filesystem::path& entry, std::filesystem::path& aside, int& err) {
   for (int n = 0;; ++n) {
-    aside = entry;
-    aside += SafeFileWriter::kAsideSuffix;
-    if (n > 0) aside += "." + std::to_string(n);
+    std::string name = entry.filename().string();
+    name += SafeFileWriter::kAsideSuffix;
+    if (n > 0) {
+      name += '.';
+      name += std::to_string(n);
+    }
+    aside = entry.parent_path() / name;
     if (::renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) continue;
     if (errno != EINVAL && errno != ENOSYS) break;

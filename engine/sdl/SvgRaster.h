@@ -29,7 +29,19 @@ struct RgbaImage {
 // when it cannot be read or is not a picture.
 RgbaImage RasterizeSvg(const std::filesystem::path& file, int width, int height);
 
+// The picture stretched to exactly width x height, so that it is drawn pixel
+// for pixel however its rectangle is shaped (a bar, a band). Throws as above.
+RgbaImage RasterizeSvgFilled(const std::filesystem::path& file, int width, int height);
+
+// The picture's width over its height from its root element (the viewBox,
+// else width and height); 0 when it does not say. Throws naming the file when
+// it cannot be read.
+float SvgAspect(const std::filesystem::path& file);
+
 // Throws naming the file when it cannot be written.
 void WritePng(const RgbaImage& image, const std::filesystem::path& file);
+
+// Any picture SDL_image reads, as straight RGBA. Throws naming the file.
+RgbaImage ReadImage(const std::filesystem::path& file);
 
 }  // namespace engine::sdl

@@ -9,7 +9,10 @@
 namespace {
 
 using engine::sdl::RasterizeSvg;
+using engine::sdl::RasterizeSvgFilled;
+using engine::sdl::ReadImage;
 using engine::sdl::RgbaImage;
+using engine::sdl::SvgAspect;
 using engine::sdl::WritePng;
 
 std::filesystem::path WriteFile(const TempFolder& dir, const std::string& name, const std::string& text) {
@@ -54,19 +57,65 @@ TEST(SvgRaster, PixelsAreStraightRgba) {
   EXPECT_NEAR(blue[3], 128, 2);
 }
 
+// Stretched to any shape, pixel for pixel: the left half stays red and the
+// right half blue, with nothing left empty.
+TEST(SvgRaster, FilledRasterTakesExactlyTheAskedSize) {
+  TempFolder dir;
+  const auto file = WriteFile(dir, "wide.svg", kWide);
+  struct Case {
+    int w, h;
+  };
+  for (const Case c : {Case{512, 64}, Case{100, 100}, Case{37, 200}, Case{1000, 20}}) {
+    const RgbaImage img = RasterizeSvgFilled(file, c.w, c.h);
+    ASSERT_EQ(img.width, c.w);
+    ASSERT_EQ(img.height, c.h);
+    for (int y : {0, c.h / 2, c.h - 1}) {
+      const auto* left = img.At(c.w / 4, y);
+      const auto* right = img.At(c.w * 3 / 4, y);
+      EXPECT_EQ(left[0], 255) << c.w << "x" << c.h << " row " << y;
+      EXPECT_EQ(left[3], 255) << c.w << "x" << c.h << " row " << y;
+      EXPECT_GE(right[2], 250) << c.w << "x" << c.h << " row " << y;
+      EXPECT_NEAR(right[3], 128, 2) << c.w << "x" << c.h << " row " << y;
+    }
+  }
+}
+
+TEST(SvgRaster, AspectComesFromTheRootElement) {
+  TempFolder dir;
+  struct Case {
+    const char* svg;
+    float aspect;
+  };
+  const Case cases[] = {
+      {kWide, 8.0f},
+      {"<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 90 160\"><rect width=\"9\" "
+       "height=\"9\"/></svg>",
+       0.5625f},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" stroke-width=\"3\" width=\"300px\" height=\"100px\"></svg>", 3.0f},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"9\" height=\"9\"/></svg>", 0.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(SvgAspect(WriteFile(dir, "p.svg", c.svg)), c.aspect) << c.svg;
+  }
+}
+
 TEST(SvgRaster, FailuresNameTheFile) {
   TempFolder dir;
   const auto missing = dir.path() / "missing.svg";
   const auto garbage = WriteFile(dir, "garbage.svg", "not a picture at all");
   for (const auto& file : {missing, garbage}) {
-    try {
-      RasterizeSvg(file, 64, 64);
-      ADD_FAILURE() << "no error for " << file;
-    } catch (const std::exception& e) {
-      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    for (auto* raster : {&RasterizeSvg, &RasterizeSvgFilled}) {
+      try {
+        raster(file, 64, 64);
+        ADD_FAILURE() << "no error for " << file;
+      } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+      }
     }
   }
+  EXPECT_THROW(SvgAspect(missing), std::runtime_error);
   EXPECT_THROW(RasterizeSvg(WriteFile(dir, "ok.svg", kWide), 0, 64), std::invalid_argument);
+  EXPECT_THROW(RasterizeSvgFilled(WriteFile(dir, "ok.svg", kWide), 64, 0), std::invalid_argument);
 }
 
 TEST(SvgRaster, WritesPngAndNamesAnUnwritableFile) {
@@ -79,6 +128,12 @@ TEST(SvgRaster, WritesPngAndNamesAnUnwritableFile) {
   char sig[8] = {};
   in.read(sig, 8);
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+
+  const RgbaImage back = ReadImage(good);
+  EXPECT_EQ(back.width, 8);
+  EXPECT_EQ(back.height, 4);
+  EXPECT_EQ(back.pixels, img.pixels);
+  EXPECT_THROW(ReadImage(dir.path() / "missing.png"), std::runtime_error);
 
   const auto bad = dir.path() / "no-such-folder" / "out.png";
   try {
