@@ -2,13 +2,17 @@
 // mid-drag, at phone and tablet sizes, and one against its golden image.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "core/board/MapGrid.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
 #include "engine/SceneRenderer.h"
 #include "presentation/assets/GameArt.h"
+#include "presentation/effects/EffectTemplates.h"
+#include "presentation/effects/UnitAnimation.h"
 #include "presentation/views/CellViewComps.h"
 #include "presentation/views/UnitImage.h"
 #include "tests/sdl/support/BoardScene.h"
@@ -105,6 +109,46 @@ TEST(BoardScreenshots, EachSiteModesBoardWithAUnitInMidDrag) {
       screen.Draw(scene);
       EXPECT_EQ(screen.renderer().lastFrame(), shots::kNothingMade);
     }
+  }
+}
+
+// Every effect shows in mid-play: a board of them, one a cell, each cell
+// changed against the same board without them.
+TEST(BoardScreenshots, EveryEffectShowsInMidPlay) {
+  shots::ScopedRoots roots(shots::GameRoots());
+  World world({.motion = BoardMotion::Idle});
+  world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Survival);
+  for (Cell* c : world.grid().cellsList) c->surf.Setup(SurfaceKinds::Ground, c->x() % 3);
+  world.gridView->UpdateView();
+  engine::Camera::main->orthographicSize = 4.8f;
+  const engine::ScreenSize size{540, 960};
+  shots::OffscreenScreen screen(size);
+  const RgbaImage before = screen.Shoot(world.engine().scene());
+
+  auto* effects = world.engine().scene().FindObjectOfType<UnitEffectPlayer>();
+  ASSERT_NE(effects, nullptr);
+  std::vector<std::pair<PrefabKinds, CellView*>> shown;
+  for (const EffectLook& look : EffectLooks()) {
+    CellView* v = world.gridView->cellsList[shown.size()];
+    effects->Show(look.kind, v->gameObject());
+    shown.emplace_back(look.kind, v);
+  }
+  world.advance(0.22f);
+  const RgbaImage& during = screen.Shoot(world.engine().scene());
+  shots::Save(during, "board_effects_540x960");
+  const float ppu = engine::Camera::main->PixelsPerUnit(size);
+  for (const auto& [kind, v] : shown) {
+    const engine::Vec2 at = engine::Camera::main->WorldToScreenPoint(v->transform().position(), size);
+    const shots::Box box{static_cast<int>(at.x - ppu * 0.5f), static_cast<int>(at.y - ppu * 0.5f),
+                         static_cast<int>(ppu), static_cast<int>(ppu)};
+    int changed = 0;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      for (int x = box.x; x < box.x + box.width; ++x) {
+        const shots::Rgb8 a = shots::PixelAt(before, x, y), b = shots::PixelAt(during, x, y);
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+      }
+    }
+    EXPECT_GT(static_cast<double>(changed) / (box.width * box.height), 0.08) << static_cast<int>(kind);
   }
 }
 
