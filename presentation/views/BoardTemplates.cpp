@@ -75,17 +75,23 @@ Timer& CaptureTimer(GameObject& site, const BoardArt& art) {
   return timer;
 }
 
+// The owner's flag of a derrick or a town, at its top right.
+template <class View>
+void AddFlag(View& view, const BoardArt& art, engine::Vec3 at, float side) {
+  view.iFlag = &Picture(Child(view.gameObject(), "Flag", at), art.flagNeutral, {side, side});
+  view.sFlagPlayer = art.flagPlayer;
+  view.sFlagAI = art.flagAI;
+  view.sFlagNeutral = art.flagNeutral;
+}
+
 void BuildDerrick(GameObject& obj, const BoardArt& art) {
   auto& prefab = obj.AddComponent<OilDerrickPrefab>();
   auto& view = Child(obj, "DerrickView").AddComponent<DerrickView>();
   view.iDerrick = &Picture(Child(view.gameObject(), "Derrick", {0, 0.02f, 0}), art.derrickNeutral, {0.82f, 0.82f});
-  view.iFlag = &Picture(Child(view.gameObject(), "Flag", {0.27f, 0.24f, -0.01f}), art.flagNeutral, {0.36f, 0.36f});
+  AddFlag(view, art, {0.27f, 0.24f, -0.01f}, 0.36f);
   view.sDerrickPlayer = art.derrickPlayer;
   view.sDerrickAI = art.derrickAI;
   view.sDerrickNeutral = art.derrickNeutral;
-  view.sFlagPlayer = art.flagPlayer;
-  view.sFlagAI = art.flagAI;
-  view.sFlagNeutral = art.flagNeutral;
   prefab.derrickView = &view;
   prefab.captureTimer = &CaptureTimer<CellViewCompOilCaptureTimer>(obj, art);
 }
@@ -94,13 +100,10 @@ void BuildTown(GameObject& obj, const BoardArt& art) {
   auto& prefab = obj.AddComponent<TownPrefab>();
   auto& view = Child(obj, "TownView").AddComponent<TownView>();
   view.iTown = &Picture(Child(view.gameObject(), "Town"), art.townNeutral.front(), {0.92f, 0.92f});
-  view.iFlag = &Picture(Child(view.gameObject(), "Flag", {0.3f, 0.3f, -0.01f}), art.flagNeutral, {0.32f, 0.32f});
+  AddFlag(view, art, {0.3f, 0.3f, -0.01f}, 0.32f);
   view.sLevelsPlayers = art.townPlayer;
   view.sLevelsAI = art.townAI;
   view.sLevelsNeutral = art.townNeutral;
-  view.sFlagPlayer = art.flagPlayer;
-  view.sFlagAI = art.flagAI;
-  view.sFlagNeutral = art.flagNeutral;
   prefab.townView = &view;
   prefab.captureTimer = &CaptureTimer<CellViewCompTownCaptureTimer>(obj, art);
 }

@@ -42,16 +42,18 @@ void UpdateHeldSiteTimer(engine::Component& timer, ProgressBarViewOil& bar, cons
 }
 
 // The one pattern of the three site layers: the figure is taken when the
-// site comes, refreshed while it stays and handed back when it goes.
-template <class Prefab>
-Prefab* HoldSite(CellViewComp& comp, Prefab*& held, PrefabKinds kind, bool present, bool timerAtStart) {
+// site comes, its picture and timer refreshed while it stays, and it is
+// handed back when the site goes.
+template <class Prefab, class Picture>
+void ShowSite(CellViewComp& comp, const Cell& cell, Prefab*& held, Picture* Prefab::*picture, PrefabKinds kind,
+              bool present, bool timerAtStart) {
   if (!present) {
     if (held) {
       held->Free();
       held = nullptr;
     }
     comp.gameObject().SetActive(false);
-    return nullptr;
+    return;
   }
   comp.gameObject().SetActive(true);
   if (!held) {
@@ -61,7 +63,8 @@ Prefab* HoldSite(CellViewComp& comp, Prefab*& held, PrefabKinds kind, bool prese
     held->captureTimer->gameObject().SetActive(timerAtStart);
     held->gameObject().SetActive(true);
   }
-  return held;
+  (held->*picture)->UpdateView(cell);
+  held->captureTimer->UpdateView(cell);
 }
 
 }  // namespace
@@ -129,18 +132,14 @@ void AnomalyView::UpdateView(const Cell& c) {
 
 void CellViewCompOilDerrick::UpdateView() {
   const Cell& c = cell();
-  if (OilDerrickPrefab* f = HoldSite(*this, derrickView, PrefabKinds::OilDerrick, c.place.HasOilDerrick(), false)) {
-    f->derrickView->UpdateView(c);
-    f->captureTimer->UpdateView(c);
-  }
+  ShowSite(*this, c, derrickView, &OilDerrickPrefab::derrickView, PrefabKinds::OilDerrick, c.place.HasOilDerrick(),
+           false);
 }
 
 void CellViewCompOilDerrick::OnEnable() {
   subscriptions_.Add(MessageKinds::ON_OIL_CAPTURE, [this] { UpdateView(); });
   subscriptions_.Add(MessageKinds::ON_PLAYER_START_TURN, [this](Player* p) { OnPlayerStartTurn(*p); });
 }
-
-void CellViewCompOilDerrick::OnDisable() { subscriptions_.Clear(); }
 
 void CellViewCompOilDerrick::OnPlayerStartTurn(const Player& player) {
   const CellOilDerrick* d = cell().place.oilDerrick.get();
@@ -151,10 +150,7 @@ void CellViewCompOilDerrick::OnPlayerStartTurn(const Player& player) {
 
 void CellViewCompTown::UpdateView() {
   const Cell& c = cell();
-  if (TownPrefab* f = HoldSite(*this, townView, PrefabKinds::Town, c.place.HasTown(), false)) {
-    f->townView->UpdateView(c);
-    f->captureTimer->UpdateView(c);
-  }
+  ShowSite(*this, c, townView, &TownPrefab::townView, PrefabKinds::Town, c.place.HasTown(), false);
 }
 
 void CellViewCompTown::OnEnable() {
@@ -167,16 +163,12 @@ void CellViewCompTown::OnEnable() {
   });
 }
 
-void CellViewCompTown::OnDisable() { subscriptions_.Clear(); }
-
 // ---- anomaly ----
 
 void CellViewCompAnomaly::UpdateView() {
   const Cell& c = cell();
-  if (AnomalyPrefab* f = HoldSite(*this, anomalyView, PrefabKinds::AnomalyView, c.place.HasAnomaly(), true)) {
-    f->anomalyView->UpdateView(c);
-    f->captureTimer->UpdateView(c);
-  }
+  // Its timer shows from the start; the refresh hides it while nobody explores.
+  ShowSite(*this, c, anomalyView, &AnomalyPrefab::anomalyView, PrefabKinds::AnomalyView, c.place.HasAnomaly(), true);
 }
 
 void CellViewCompAnomaly::OnEnable() {
@@ -194,5 +186,3 @@ void CellViewCompAnomaly::OnEnable() {
     if (c == &cell()) ShowLabel(PrefabKinds::AnomalyDown, points, anomalyEnergyMessagePlace);
   });
 }
-
-void CellViewCompAnomaly::OnDisable() { subscriptions_.Clear(); }

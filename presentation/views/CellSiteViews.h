@@ -94,7 +94,15 @@ class AnomalyPrefab : public PrefabClass {
 
 // ---- the layers of the cell view ----
 
-class CellViewCompOilDerrick : public CellViewComp {
+// What the three site layers share: the messages they hear while active,
+// that is while their cell has the site.
+class CellViewCompSite : public CellViewComp {
+ protected:
+  void OnDisable() override { subscriptions_.Clear(); }
+  engine::Subscriptions subscriptions_{engine::bus()};
+};
+
+class CellViewCompOilDerrick : public CellViewCompSite {
  public:
   engine::Transform* oilEnergyMessagePlace = nullptr;
   OilDerrickPrefab* derrickView = nullptr;
@@ -103,14 +111,12 @@ class CellViewCompOilDerrick : public CellViewComp {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnPlayerStartTurn(const Player& player);
-  engine::Subscriptions subscriptions_{engine::bus()};
 };
 
-class CellViewCompTown : public CellViewComp {
+class CellViewCompTown : public CellViewCompSite {
  public:
   engine::Transform* townEnergyMessagePlace = nullptr;
   TownPrefab* townView = nullptr;
@@ -119,13 +125,9 @@ class CellViewCompTown : public CellViewComp {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::Subscriptions subscriptions_{engine::bus()};
 };
 
-class CellViewCompAnomaly : public CellViewComp {
+class CellViewCompAnomaly : public CellViewCompSite {
  public:
   engine::Transform* anomalyEnergyMessagePlace = nullptr;
   AnomalyPrefab* anomalyView = nullptr;
@@ -134,8 +136,4 @@ class CellViewCompAnomaly : public CellViewComp {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::Subscriptions subscriptions_{engine::bus()};
 };
