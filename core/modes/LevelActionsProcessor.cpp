@@ -7,7 +7,11 @@ bool ILevelActionsProcessor::IsAvAction(LevelActionKinds /*gameAction*/) const {
   return GameManager::Instance()->state == GameStates::PlayerTurn;
 }
 
-void LevelActionsProcessorSurvival::OnProcess(LevelActionKinds /*gameAction*/) { FlowPorts::CloseAllWindows(); }
+// The unit information reports its own closing: closing every dialog then
+// would only close one the player opened meanwhile.
+void LevelActionsProcessorSurvival::OnProcess(LevelActionKinds gameAction) {
+  if (gameAction != LevelActionKinds::OpenUnitInfo) FlowPorts::CloseAllWindows();
+}
 
 bool LevelActionsProcessorTutorial::IsAvAction(LevelActionKinds gameAction) const {
   return FlowPorts::tutorial && FlowPorts::tutorial->IsAvLevelAction(gameAction);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Settings.h"
+#include "presentation/assets/UiArt.h"
 #include "presentation/effects/EffectTemplates.h"
 #include "presentation/pools/TempPrefabsPathCollection.h"
 
@@ -283,6 +284,7 @@ std::vector<std::string> AllResourcePaths() {
   for (const EffectLook& look : EffectLooks()) {
     for (const EffectShape& shape : look.shapes) add({EffectPicture(shape)});
   }
+  for (const std::string& path : UiArt::Paths()) add({path});
   return out;
 }
 

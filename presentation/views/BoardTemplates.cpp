@@ -63,7 +63,7 @@ Timer& CaptureTimer(GameObject& site, const BoardArt& art) {
   auto& barObj = Child(obj, "Bar", {-0.39f, 0, BoardLayers::kCaptureBar});
   barObj.transform().SetLocalScale({kBarUnit, kBarUnit, 1});
   Picture(barObj, art.captureBar, kBar);
-  auto& bar = barObj.AddComponent<ProgressBarViewOil>();
+  auto& bar = barObj.AddComponent<CaptureBar>();
   auto& fill = Child(barObj, "Fill", {0, 0, -0.01f}).AddComponent<engine::UIImage>();
   fill.size = {kBar.x * 0.5f, kBarWindow};
   fill.color = art.captureFill;

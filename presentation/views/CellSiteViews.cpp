@@ -1,13 +1,15 @@
 #include "presentation/views/CellSiteViews.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/board/Cell.h"
 #include "core/flow/PlayerManager.h"
 #include "core/messages/MessageKinds.h"
 #include "core/units/UnitAnomalyCaptureCommands.h"
 #include "presentation/pools/PrefabsManager.h"
-#include "presentation/views/BoardPorts.h"
+#include "presentation/controls/MessagePlace.h"
+#include "presentation/controls/PopUpMessageView.h"
 #include "presentation/views/ViewParts.h"
 
 namespace {
@@ -20,14 +22,15 @@ engine::Color UnderUnitColor(const Cell& cell, engine::Color underUnit) {
   return cell.place.HasUnit() ? underUnit : engine::Color{};
 }
 
+// A label of the cell's own kind rises from its place, then over the board.
 void ShowLabel(PrefabKinds kind, int value, engine::Transform* place) {
-  if (BoardPorts::labels && place) BoardPorts::labels->ShowCellLabel(kind, value, *place);
+  PrefabsManager::Pool().GetPrefab<PopUpMessageView>(kind).ShowMessage(value, place, &BoardViewTransform());
 }
 
 // The oil and town timers: the bar fills toward the capture, then fills up
 // and hides itself once the site is held.
 template <class Site>
-void UpdateHeldSiteTimer(engine::Component& timer, ProgressBarViewOil& bar, const Site* site, int M) {
+void UpdateHeldSiteTimer(engine::Component& timer, CaptureBar& bar, const Site* site, int M) {
   engine::GameObject& obj = timer.gameObject();
   if (!site || site->IsFree()) {
     obj.SetActive(false);
@@ -70,6 +73,47 @@ void ShowSite(CellViewComp& comp, const Cell& cell, Prefab*& held, Picture* Pref
 }  // namespace
 
 // ---- timers ----
+
+void CaptureBar::UpdateView(int cur, int max, std::function<void()> after) {
+  ProgressBarViewOil::UpdateView(cur, max, std::move(after));
+  Wake();
+}
+
+void CaptureBar::UpdateView(int cur, int max) {
+  ProgressBarViewOil::UpdateView(cur, max);
+  Wake();
+}
+
+void CaptureBar::ResetView() {
+  ProgressBarViewOil::ResetView();
+  Crop();
+}
+
+void CaptureBar::Wake() {
+  // One already there waits, idle, for a later glide.
+  const engine::Vec3 at = energyValue->transform().localPosition();
+  if (isAnim || (at.xy() - newTarget.xy()).Length() > 0.01f) SetEnabled(true);
+}
+
+void CaptureBar::Update(float dt) {
+  const bool wasMoving = isAnim;
+  ProgressBarViewOil::Update(dt);
+  Crop();
+  if (!wasMoving && !isAnim) SetEnabled(false);
+}
+
+void CaptureBar::Crop() {
+  const float full = std::abs(maxLeft);
+  if (full <= 0) return;
+  const float y = energyValue->transform().localPosition().y;
+  const float shown = std::clamp(full - std::abs(y), 0.0f, full);
+  energyValue->size.y = shown;
+  if (shown <= 0) return;
+  // The part inside the slot [-full/2, full/2], whatever side it left by.
+  const float lo = std::max(y - full * 0.5f, -full * 0.5f);
+  const float hi = std::min(y + full * 0.5f, full * 0.5f);
+  energyValue->pivot.y = 0.5f - ((lo + hi) * 0.5f - y) / shown;
+}
 
 void CellViewCompOilCaptureTimer::UpdateView(const Cell& cell) {
   UpdateHeldSiteTimer(*this, *bar, cell.place.oilDerrick.get(), Settings::stepsTillOilCaptureMax);

@@ -9,7 +9,7 @@
 #include "engine/Bus.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
-#include "presentation/controls/ProgressBarViewOil.h"
+#include "presentation/controls/ProgressBarView.h"
 #include "presentation/pools/PrefabClass.h"
 #include "presentation/views/CellView.h"
 
@@ -18,21 +18,38 @@ class Player;
 
 // ---- capture timers: a bar over a site while a side is taking it ----
 
+// The capture timers' bar. The engine draws no masks, so the fill is drawn
+// only where it lies inside the bar's slot (its own full height, |maxLeft|,
+// about y 0); and an idle bar takes no frames.
+class CaptureBar : public ProgressBarViewOil {
+ public:
+  void UpdateView(int cur, int max, std::function<void()> after);
+  void UpdateView(int cur, int max);
+  void ResetView();
+
+ protected:
+  void Update(float dt) override;
+
+ private:
+  void Wake();
+  void Crop();
+};
+
 class CellViewCompOilCaptureTimer : public engine::Component {
  public:
-  ProgressBarViewOil* bar = nullptr;
+  CaptureBar* bar = nullptr;
   void UpdateView(const Cell& cell);
 };
 
 class CellViewCompTownCaptureTimer : public engine::Component {
  public:
-  ProgressBarViewOil* bar = nullptr;
+  CaptureBar* bar = nullptr;
   void UpdateView(const Cell& cell);
 };
 
 class CellViewCompAnomalyCaptureTimer : public engine::Component {
  public:
-  ProgressBarViewOil* bar = nullptr;
+  CaptureBar* bar = nullptr;
   void UpdateView(const Cell& cell);
 };
 

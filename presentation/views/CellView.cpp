@@ -6,7 +6,7 @@
 #include "core/flow/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
-#include "presentation/views/BoardPorts.h"
+#include "presentation/dialogs/DialogsManager.h"
 
 Cell& CellViewComp::cell() const { return *cellView->GetCell(); }
 
@@ -42,10 +42,11 @@ void CellViewClickProc::OnClick() {
   // A unit or a bonus on the cell answers its own tap.
   if (!cell || cell->place.HasBonus() || cell->place.HasUnit()) return;
   GameSounds::Play(Sounds::Click);
+  DialogsManager* dialogs = DialogsManager::Instance();
   if (cell->place.HasTown()) {
-    if (BoardPorts::dialogs) BoardPorts::dialogs->OpenDialogTownInfo(*cell);
+    if (dialogs) dialogs->OpenDialogTownInfo(*cell);
   } else if (cell->place.HasAnomaly()) {
-    if (BoardPorts::dialogs) BoardPorts::dialogs->OpenDialogAnomalyInfo(*cell);
+    if (dialogs) dialogs->OpenDialogAnomalyInfo(*cell);
   } else {
     FlowPorts::ShowMessage(CellCommands::GetDescr(*cell));
   }

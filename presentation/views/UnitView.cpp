@@ -12,7 +12,7 @@
 #include "presentation/input/UnitDragProcessor.h"
 #include "presentation/views/BoardArt.h"
 #include "presentation/views/BoardLayers.h"
-#include "presentation/views/BoardPorts.h"
+#include "presentation/controls/MessagePlace.h"
 #include "presentation/views/UnitImage.h"
 #include "presentation/views/ViewParts.h"
 
@@ -54,7 +54,7 @@ void UnitViewCompPower::UpdateView() {
 
 void UnitViewCompPower::OnEnable() {
   subscriptions_.Add(MessageKinds::ON_UNIT_POWER_CHANGE, [this](Unit* u, int change) {
-    if (u == unit && BoardPorts::labels) BoardPorts::labels->ShowUnitLabel(change, *messagePlace);
+    if (u == unit) messagePlace->ShowMessage(change);
   });
 }
 
@@ -170,7 +170,7 @@ void BuildUnitView(engine::GameObject& obj, const BoardArt& art) {
   outline.effectDistance = {0.012f, -0.012f};
   power.bonus = &Picture(Child(powerObj, "Terrain", {-0.2f, 0.13f, BoardLayers::kPowerText - BoardLayers::kPowerPlate}),
                          art.bonusPlus, kBadge);
-  power.messagePlace = &valueObj.transform();
+  power.messagePlace = &valueObj.AddComponent<MessagePlaceUnit>();
 
   auto& charge = AddMarker<UnitViewCompCharge>(obj, "Spent", kMarkerLeft, art.markerSpent);
   auto& step = AddMarker<UnitViewCompStepInd>(obj, "Step", kMarkerLeft, art.markerStep);

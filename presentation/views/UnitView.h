@@ -14,6 +14,7 @@
 #include "presentation/pools/PrefabClass.h"
 
 class IUnitImage;
+class MessagePlaceUnit;
 
 class UnitViewComp : public engine::Component {
  public:
@@ -41,7 +42,7 @@ class UnitViewCompPower : public UnitViewComp {
   engine::SpriteRenderer* bg = nullptr;
   engine::SpriteRenderer* bonus = nullptr;
   engine::Sprite sHurted, sNormal, sBonusPlus, sBonusMinus;
-  engine::Transform* messagePlace = nullptr;  // where power changes rise from
+  MessagePlaceUnit* messagePlace = nullptr;  // where power changes rise from
 
   void UpdateView() override;
 

@@ -21,6 +21,9 @@
 #include "engine/Random.h"
 #include "presentation/assets/AssetsManager.h"
 #include "presentation/assets/GameArt.h"
+#include "presentation/controls/PopUpMessageTemplates.h"
+#include "presentation/controls/PopUpMessageView.h"
+#include "presentation/dialogs/DialogsSetup.h"
 #include "presentation/pools/PrefabsManager.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "presentation/controls/DragController.h"
@@ -63,7 +66,6 @@ void World::Restart(std::uint64_t seed) {
   TearDown();
   sounds = {};
   effects = {};
-  boardPorts = {};
   flow = {};
   analytics = {};
   Build(seed);
@@ -80,8 +82,6 @@ void World::Build(std::uint64_t seed) {
   engine::Random::Seed(seed);
   engine::SystemRandom::SetDefaultSeed(seed * 7919 + 1);
   ViewRandom::Reset();
-  BoardPorts::labels = &boardPorts;
-  BoardPorts::dialogs = &boardPorts;
   GameSounds::player = &sounds;
   flowListeners_ = std::make_unique<engine::Subscriptions>(engine_->bus());
   flow.Listen(*flowListeners_);
@@ -94,7 +94,10 @@ void World::Build(std::uint64_t seed) {
   auto& content = scene.CreateObject("Content");
   auto& surfaces = content.AddComponent<SurfaceAssets>();
   auto& unitAssets = content.AddComponent<UnitAssets>();
-  scene.CreateObject("Camera").AddComponent<engine::Camera>().orthographicSize = 5;
+  // Where the screens keep it: their canvases in front of the board.
+  auto& camera = scene.CreateObject("Camera");
+  camera.transform().SetLocalPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().orthographicSize = 5;
   engine_->input().screen = {1000, 1000};
   auto art = std::make_shared<BoardArt>();
   GameArt::Fill(*art);
@@ -141,6 +144,7 @@ void World::Build(std::uint64_t seed) {
   prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
   prefabs.prefabsPool->assets = prefabs.assets;
   RegisterBoardTemplates(prefabs, art, options.motion);
+  AddPopUpMessageTemplates(*prefabs.assets);
   builder.pool = prefabs.prefabsPool;
   destroyer.pool = prefabs.prefabsPool;
   auto& assetsManager = block.AddComponent<AssetsManager>();
@@ -172,6 +176,7 @@ void World::Build(std::uint64_t seed) {
   block.AddComponent<CareerManager>().ranksAssets = &ranks;
   block.AddComponent<AchievManager>();
   block.AddComponent<SaveManager>();
+  if (options.dialogs) DialogsSetup::AddDialogsManager(block);
 
   for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
   // Over the services the progress managers installed.
@@ -180,13 +185,13 @@ void World::Build(std::uint64_t seed) {
   } else {
     FlowPorts::dialogs = &flow;
   }
+  if (options.dialogs) FlowPorts::dialogs = DialogsManager::Instance();
 }
 
 void World::TearDown() {
   flowListeners_.reset();
   engine_.reset();
   effectsTee_.reset();
-  BoardPorts::Reset();
   FlowPorts::Reset();
   engine::IManager::ResetAllInstances();
   GameSounds::player = nullptr;
@@ -256,4 +261,15 @@ engine::GameObject& World::AddNewUnitSlot(engine::Vec3 at) {
   controller.dragTransform = &figure.transform();
   controller.draggedPlaceMask = BoardLayers::Cells;
   return slot;
+}
+
+std::vector<World::ShownLabel> World::Labels() const {
+  std::vector<ShownLabel> out;
+  const engine::GameObject& board = gridView->gameObject();
+  for (std::size_t i = 0; i < board.ChildCount(); ++i) {
+    const engine::GameObject& child = board.Child(i);
+    const auto* label = child.GetComponent<PopUpMessageView>();
+    if (label && child.activeSelf()) out.push_back({label->kind, label->value->text(), child.transform().position()});
+  }
+  return out;
 }

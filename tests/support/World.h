@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/board/Cell.h"
 #include "core/flow/GameEnums.h"
@@ -14,7 +15,6 @@
 #include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "presentation/views/BoardArt.h"
-#include "presentation/views/BoardPorts.h"
 #include "presentation/views/MapGridView.h"
 #include "presentation/views/UnitView.h"
 #include "tests/support/FlowRecorders.h"
@@ -30,30 +30,11 @@ struct WorldOptions {
   // off, the progress managers serve them and a battle saves to the data
   // folder, counts its wins and reports its result by itself.
   bool recordFlow = true;
+  // The real dialogs on their canvas, serving the flow's dialogs port in place
+  // of the recorder.
+  bool dialogs = false;
   // Still figures and bonuses cost no frames; Idle plays their motion.
   BoardMotion motion = BoardMotion::Still;
-};
-
-// The floating labels and the cell dialogs the board asked for, in order.
-class RecordingBoardPorts : public IBoardLabels, public ICellDialogs {
- public:
-  struct Label {
-    PrefabKinds kind;
-    int value;
-    engine::Transform* place;
-    friend bool operator==(const Label&, const Label&) = default;
-  };
-  std::vector<Label> labels;
-  std::vector<Cell*> townDialogs, anomalyDialogs;
-
-  void ShowCellLabel(PrefabKinds kind, int value, engine::Transform& place) override {
-    labels.push_back({kind, value, &place});
-  }
-  void ShowUnitLabel(int value, engine::Transform& place) override {
-    labels.push_back({PrefabKinds::UnitMessageView, value, &place});
-  }
-  void OpenDialogTownInfo(Cell& cell) override { townDialogs.push_back(&cell); }
-  void OpenDialogAnomalyInfo(Cell& cell) override { anomalyDialogs.push_back(&cell); }
 };
 
 class World {
@@ -96,6 +77,13 @@ class World {
   void DestroyAll(Player& side);
   // Every unit of `side` spent: an opponent left so skips its next two turns.
   void SpendAll(Player& side);
+  // The floating labels rising over the board now, in the order shown.
+  struct ShownLabel {
+    PrefabKinds kind;
+    std::string text;
+    engine::Vec3 at;  // where it stands in the world
+  };
+  std::vector<ShownLabel> Labels() const;
   // A stand-in for the HUD's new-unit slot at `at`: a collider, its drag
   // controller and processor, and the figure that follows the finger.
   engine::GameObject& AddNewUnitSlot(engine::Vec3 at);
@@ -105,7 +93,6 @@ class World {
   RecordingSounds sounds;
   // The effects asked for; each is also shown from the pool.
   RecordingEffects effects;
-  RecordingBoardPorts boardPorts;
   // Installed as every service of the flow; logs the turn loop's broadcasts.
   RecordingFlow flow;
   engine::RecordingAnalytics analytics;

@@ -411,4 +411,14 @@ void Soldier(Sticker& s, const GlyphInk& k) {
   s.Part(Shape::Rect(72, 66, 112, 16, 8), k.accent);
 }
 
+// Two soles and heels, one step ahead of the other.
+void Footprints(Sticker& s, const GlyphInk& k) {
+  const Pt steps[] = {{90, 150}, {166, 94}};
+  for (const Pt p : steps) {
+    const Transform t = Transform().Rotate(p.x < 128 ? -12 : 12, p.x, p.y);
+    s.Part(Shape::Ellipse(p.x, p.y - 22, 30, 42).Transformed(t), k.fill);
+    s.Part(Shape::Ellipse(p.x, p.y + 44, 22, 20).Transformed(t), k.fill);
+  }
+}
+
 }  // namespace artgen::glyph

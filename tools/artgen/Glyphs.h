@@ -71,6 +71,7 @@ void Cap(Sticker& s, const GlyphInk& k);
 void Menu(Sticker& s, const GlyphInk& k);
 void Medal(Sticker& s, const GlyphInk& k);
 void Soldier(Sticker& s, const GlyphInk& k);
+void Footprints(Sticker& s, const GlyphInk& k);
 
 }  // namespace glyph
 }  // namespace artgen

@@ -154,6 +154,12 @@ void AddUi(Catalogue& c) {
     PlaceGlyph(svg, glyph::Crystal, {pal::kViolet.light, {}, pal::kViolet.base}, {128, 128}, 1.1);
   });
 
+  // The unit information's parameters: power, attack, walking radius, attack range.
+  RoundToggle(c, "ui/param_power.svg", pal::kRed, glyph::Heart, {pal::kWhite, {}, {}}, 0.5);
+  RoundToggle(c, "ui/param_attack.svg", pal::kGold, glyph::Swords, {pal::kMetalLight, pal::kGold.shade, pal::kInk}, 0.52);
+  RoundToggle(c, "ui/param_move.svg", pal::kGreen, glyph::Footprints, {pal::kWhite, {}, {}}, 0.56);
+  RoundToggle(c, "ui/param_range.svg", pal::kNavy, glyph::Target, {pal::kWhite, pal::kRed.base, {}}, 0.55);
+
   for (int level = 0; level < 5; ++level) {
     c.Add("ui/levels/level" + std::to_string(level) + ".svg", [level](Svg& svg) { LevelBadge(svg, level); });
   }

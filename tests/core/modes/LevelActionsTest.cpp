@@ -56,15 +56,18 @@ TEST(LevelActions, ReportsCloseTheDialogsOrReachTheTutorial) {
 
   GameModeManager::Instance()->Setup(GameModes::Survival, GameModeTypes::OneBattle);
   bus.Broadcast(MessageKinds::ON_LEVEL_ACTION, K::Attack);
+  EXPECT_EQ(world.flow.Count("CloseAllWindows"), 1);
+  // The unit information reports its own closing: any dialog still open was
+  // opened after it and stays.
   bus.Broadcast(MessageKinds::ON_LEVEL_ACTION, K::OpenUnitInfo);
-  EXPECT_EQ(world.flow.Count("CloseAllWindows"), 2);
+  EXPECT_EQ(world.flow.Count("CloseAllWindows"), 1);
 
   ScriptedTutorial tutorial;
   FlowPorts::tutorial = &tutorial;
   GameModeManager::Instance()->Setup(GameModes::Tutorial, GameModeTypes::Career);
   bus.Broadcast(MessageKinds::ON_LEVEL_ACTION, K::SkipTurn);
   EXPECT_EQ(tutorial.processed, (std::vector<K>{K::SkipTurn}));
-  EXPECT_EQ(world.flow.Count("CloseAllWindows"), 2);
+  EXPECT_EQ(world.flow.Count("CloseAllWindows"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "core/board/CellCommands.h"
 #include "core/board/MapGrid.h"
@@ -13,6 +14,9 @@
 #include "core/units/UnitPlaceCommands.h"
 #include "core/units/UnitTownCaptureCommands.h"
 #include "presentation/assets/GameArt.h"
+#include "presentation/dialogs/DialogsManager.h"
+#include "presentation/dialogs/PopUpDialogContainer.h"
+#include "presentation/dialogs/PopUpDialogInfo.h"
 #include "presentation/pools/PrefabsManager.h"
 #include "presentation/views/CellSiteViews.h"
 #include "presentation/views/CellViewComps.h"
@@ -51,6 +55,21 @@ class CellViewsTest : public ::testing::Test {
   }
   engine::Vec3 At(int x, int y) { return View(x, y).transform().position(); }
   void Refresh(int x, int y) { View(x, y).UpdateView(); }
+  // The labels rising over the board, each as its kind, its text and whether
+  // it started at `place`.
+  using Label = std::tuple<PrefabKinds, std::string, const engine::Transform*>;
+  std::vector<Label> Labels() {
+    std::vector<Label> out;
+    for (const World::ShownLabel& l : world.Labels()) {
+      const engine::Transform* from = nullptr;
+      for (const engine::Transform* place : places) {
+        if ((place->position().xy() - l.at.xy()).Length() < 0.05f) from = place;
+      }
+      out.emplace_back(l.kind, l.text, from);
+    }
+    return out;
+  }
+  std::vector<const engine::Transform*> places;  // where labels may start
 
   World world;
   SimPointer finger;
@@ -212,10 +231,10 @@ TEST_F(CellViewsTest, ATapExplainsTheCellItsTownOrItsAnomalyButNotAUnitsOrABonus
   EXPECT_EQ(world.flow.log.back(), "Message: " + CellCommands::GetDescr(world.cell(3, 3)));
   EXPECT_EQ(world.sounds.Count(Sounds::Click), 1);
 
+  // Without the dialogs, a town or an anomaly opens nothing; it still clicks.
   finger.Tap(At(0, 3));
-  EXPECT_EQ(world.boardPorts.townDialogs, (std::vector<Cell*>{&world.cell(0, 3)}));
   finger.Tap(At(4, 3));
-  EXPECT_EQ(world.boardPorts.anomalyDialogs, (std::vector<Cell*>{&world.cell(4, 3)}));
+  EXPECT_EQ(world.flow.log.size(), 1u);
   EXPECT_EQ(world.sounds.Count(Sounds::Click), 3);
 
   // The bonus answers its own tap, with its name and description.
@@ -229,6 +248,26 @@ TEST_F(CellViewsTest, ATapExplainsTheCellItsTownOrItsAnomalyButNotAUnitsOrABonus
   Comp<CellViewClickProc>(1, 3).OnClick();
   EXPECT_EQ(world.flow.log.size(), logged);
   EXPECT_EQ(world.sounds.Count(Sounds::Click), 4);
+}
+
+TEST(CellTap, ATownsOrAnAnomalysCellOpensItsDialog) {
+  World world({.dialogs = true});
+  world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Towns);
+  world.cell(0, 3).place.CreateTown();
+  world.cell(4, 3).place.CreateAnomaly();
+  auto tap = [&](int x, int y) {
+    world.gridView->cellsArray[x][y]->gameObject().GetComponentInChildren<CellViewClickProc>()->OnClick();
+  };
+  const PopUpDialogContainer& dialogs = *DialogsManager::Instance()->container;
+  const auto& town = dialogs.GetDialog<PopUpDialogTown>(PopUpDialogKinds::Town);
+  const auto& anomaly = dialogs.GetDialog<PopUpDialogAnomalyInfo>(PopUpDialogKinds::AnomalyInfo);
+  tap(0, 3);
+  EXPECT_TRUE(town.gameObject().activeInHierarchy());
+  EXPECT_EQ(town.cell, &world.cell(0, 3));
+  tap(4, 3);
+  EXPECT_TRUE(anomaly.gameObject().activeInHierarchy());
+  EXPECT_EQ(anomaly.cell, &world.cell(4, 3));
+  EXPECT_EQ(world.sounds.Count(Sounds::Click), 2);
 }
 
 TEST_F(CellViewsTest, ATapSlidOffTheCellIsNoTap) {
@@ -318,15 +357,15 @@ TEST_F(OilCellViewsTest, AClaimGivenUpHidesTheTimerAndTheDerrickGoesBackToItsPoo
 TEST_F(OilCellViewsTest, OnlyTheHumansHeldDerrickShowsItsEnergyAtTheStartOfItsTurn) {
   CellOilDerrick& d = *world.cell(2, 2).place.oilDerrick;
   auto startTurn = [&](Player& p) { engine::bus().Broadcast(MessageKinds::ON_PLAYER_START_TURN, &p); };
+  places = {Layer().oilEnergyMessagePlace};
   d.Set(&world.human());  // being taken, not held
   startTurn(world.human());
-  EXPECT_TRUE(world.boardPorts.labels.empty());
+  EXPECT_TRUE(Labels().empty());
   d.isCaptured = true;
   startTurn(world.opponent());
-  EXPECT_TRUE(world.boardPorts.labels.empty());
+  EXPECT_TRUE(Labels().empty());
   startTurn(world.human());
-  EXPECT_EQ(world.boardPorts.labels,
-            (std::vector<RecordingBoardPorts::Label>{{PrefabKinds::OilEnergy, 1, Layer().oilEnergyMessagePlace}}));
+  EXPECT_EQ(Labels(), (std::vector<Label>{{PrefabKinds::OilEnergy, "+1", places[0]}}));
 }
 
 class TownCellViewsTest : public CellViewsTest {
@@ -369,10 +408,9 @@ TEST_F(TownCellViewsTest, ATownShowsItsLevelInItsHoldersColoursAndFadesUnderAUni
 TEST_F(TownCellViewsTest, TownsShowTheirGrowthAndTheirLossOverThemselvesOnly) {
   engine::bus().Broadcast(MessageKinds::ON_TOWN_GROWTH, &world.cell(1, 3));
   engine::bus().Broadcast(MessageKinds::ON_TOWN_DOWN, &world.cell(3, 3), 2);
-  engine::Transform* place1 = Comp<CellViewCompTown>(1, 3).townEnergyMessagePlace;
-  engine::Transform* place3 = Comp<CellViewCompTown>(3, 3).townEnergyMessagePlace;
-  EXPECT_EQ(world.boardPorts.labels, (std::vector<RecordingBoardPorts::Label>{
-                                         {PrefabKinds::TownGrowth, 1, place1}, {PrefabKinds::TownDown, -2, place3}}));
+  places = {Comp<CellViewCompTown>(1, 3).townEnergyMessagePlace, Comp<CellViewCompTown>(3, 3).townEnergyMessagePlace};
+  EXPECT_EQ(Labels(), (std::vector<Label>{{PrefabKinds::TownGrowth, "+1", places[0]},
+                                          {PrefabKinds::TownDown, "-2", places[1]}}));
 }
 
 class AnomalyCellViewsTest : public CellViewsTest {
@@ -409,8 +447,8 @@ TEST_F(AnomalyCellViewsTest, AnAnomalyGrowsWithItsLevelAndItsBarCountsHalves) {
 
 TEST_F(AnomalyCellViewsTest, AnomaliesShowWhatTheirResearchYieldsOverThemselves) {
   world.cell(2, 3).place.owner = &world.human();
-  engine::Transform* place = Comp<CellViewCompAnomaly>(2, 3).anomalyEnergyMessagePlace;
-  using Label = RecordingBoardPorts::Label;
+  places = {Comp<CellViewCompAnomaly>(2, 3).anomalyEnergyMessagePlace};
+  const engine::Transform* place = places[0];
   engine::bus().Broadcast(MessageKinds::ON_ANOMALY_GROWTH, &world.cell(2, 3));
   engine::bus().Broadcast(MessageKinds::ON_ANOMALY_DOWN, &world.cell(2, 3));
   world.human().scienceCollection.sciences.push_back(ScienceKinds::ScienceBreakthrough);
@@ -419,12 +457,11 @@ TEST_F(AnomalyCellViewsTest, AnomaliesShowWhatTheirResearchYieldsOverThemselves)
   engine::bus().Broadcast(MessageKinds::ON_ANOMALY_DOWN, &world.cell(2, 3));
   engine::bus().Broadcast(MessageKinds::ON_ANOMALY_GET, &world.cell(2, 3), 3);
   engine::bus().Broadcast(MessageKinds::ON_ANOMALY_GET, &world.cell(1, 3), 5);  // not this one
-  EXPECT_EQ(world.boardPorts.labels,
-            (std::vector<Label>{{PrefabKinds::AnomalyDown, -1, place},
-                                {PrefabKinds::AnomalyDown, 1, place},
-                                {PrefabKinds::AnomalyDown, 2, place},
-                                {PrefabKinds::AnomalyDown, 1, place},
-                                {PrefabKinds::AnomalyDown, 3, place}}));
+  EXPECT_EQ(Labels(), (std::vector<Label>{{PrefabKinds::AnomalyDown, "-1", place},
+                                          {PrefabKinds::AnomalyDown, "+1", place},
+                                          {PrefabKinds::AnomalyDown, "+2", place},
+                                          {PrefabKinds::AnomalyDown, "+1", place},
+                                          {PrefabKinds::AnomalyDown, "+3", place}}));
 }
 
 }  // namespace

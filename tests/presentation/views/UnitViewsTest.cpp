@@ -135,12 +135,15 @@ TEST_F(UnitViewsTest, APowerChangeRisesFromItsOwnUnitsNumber) {
   Unit& soldier = world.Put(world.human(), 0, 1, 1);
   Unit& other = world.Put(world.human(), 0, 2, 1);
   UnitCommonCommands::Hurt(soldier, 1);
-  EXPECT_EQ(world.boardPorts.labels,
-            (std::vector<RecordingBoardPorts::Label>{
-                {PrefabKinds::UnitMessageView, -1, Comp<UnitViewCompPower>(soldier).messagePlace}}));
+  const std::vector<World::ShownLabel> labels = world.Labels();
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].kind, PrefabKinds::UnitMessageView);
+  EXPECT_EQ(labels[0].text, "-1");
+  const engine::Vec3 number = Comp<UnitViewCompPower>(soldier).value->transform().position();
+  EXPECT_LT((labels[0].at.xy() - number.xy()).Length(), 0.05f);
   View(other).gameObject().SetActive(false);
   engine::bus().Broadcast(MessageKinds::ON_UNIT_POWER_CHANGE, &other, 2);
-  EXPECT_EQ(world.boardPorts.labels.size(), 1u);
+  EXPECT_EQ(world.Labels().size(), 1u);
 }
 
 TEST_F(UnitViewsTest, AViewHandedBackReturnsItsImageAtOnceAndItsFigureLater) {

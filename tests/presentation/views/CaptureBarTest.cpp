@@ -1,4 +1,4 @@
-#include "presentation/controls/ProgressBarViewOil.h"
+#include "presentation/views/CellSiteViews.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 namespace {
 
 // A bar of 100 local units whose fill starts empty.
-class ProgressBarViewOilTest : public ::testing::Test {
+class CaptureBarTest : public ::testing::Test {
  protected:
-  ProgressBarViewOilTest() {
+  CaptureBarTest() {
     auto& obj = engine.scene().CreateObject("Bar");
-    bar = &obj.AddComponent<ProgressBarViewOil>();
-    auto& fill = engine.scene().CreateObject("Fill", &obj).AddComponent<engine::UIImage>();
-    fill.size = {10, 100};
-    bar->energyValue = &fill;
+    bar = &obj.AddComponent<CaptureBar>();
+    fill = &engine.scene().CreateObject("Fill", &obj).AddComponent<engine::UIImage>();
+    fill->size = {10, 100};
+    bar->energyValue = fill;
     bar->maxLeft = -100;
     bar->speed = 100;
     bar->ResetView();
@@ -22,18 +22,19 @@ class ProgressBarViewOilTest : public ::testing::Test {
   float FillY() const { return bar->energyValue->transform().localPosition().y; }
 
   engine::Engine engine;
-  ProgressBarViewOil* bar = nullptr;
+  CaptureBar* bar = nullptr;
+  engine::UIImage* fill = nullptr;
   int arrived = 0;
 };
 
-TEST_F(ProgressBarViewOilTest, HeadsForItsValueOutOfItsMaximum) {
+TEST_F(CaptureBarTest, HeadsForItsValueOutOfItsMaximum) {
   for (auto [cur, max, y] : {std::tuple{7, 14, -50.0f}, {0, 3, -100.0f}, {3, 3, 0.0f}, {5, 3, 0.0f}, {1, 4, -75.0f}}) {
     bar->UpdateView(cur, max);
     EXPECT_FLOAT_EQ(bar->newTarget.y, y) << cur << " of " << max;
   }
 }
 
-TEST_F(ProgressBarViewOilTest, GlidesAtItsSpeedAndRunsItsActionOnceWhenItArrives) {
+TEST_F(CaptureBarTest, GlidesAtItsSpeedAndRunsItsActionOnceWhenItArrives) {
   bar->UpdateView(1, 2, [this] { ++arrived; });
   engine.Advance(0.25f);
   EXPECT_NEAR(FillY(), -75, 1.0f);
@@ -50,7 +51,7 @@ TEST_F(ProgressBarViewOilTest, GlidesAtItsSpeedAndRunsItsActionOnceWhenItArrives
   EXPECT_EQ(arrived, 1);
 }
 
-TEST_F(ProgressBarViewOilTest, AnActionGivenAtItsTargetWaitsForALaterGlide) {
+TEST_F(CaptureBarTest, AnActionGivenAtItsTargetWaitsForALaterGlide) {
   bar->UpdateView(0, 2, [this] { ++arrived; });
   engine.Advance(1);
   EXPECT_EQ(arrived, 0);
@@ -59,7 +60,7 @@ TEST_F(ProgressBarViewOilTest, AnActionGivenAtItsTargetWaitsForALaterGlide) {
   EXPECT_EQ(arrived, 1);
 }
 
-TEST_F(ProgressBarViewOilTest, AnIdleBarTakesNoFrames) {
+TEST_F(CaptureBarTest, AnIdleBarTakesNoFrames) {
   bar->UpdateView(2, 2);
   engine.Advance(2);
   EXPECT_FALSE(engine.scene().HasLiveUpdaters());
@@ -67,15 +68,14 @@ TEST_F(ProgressBarViewOilTest, AnIdleBarTakesNoFrames) {
   EXPECT_TRUE(engine.scene().HasLiveUpdaters());
 }
 
-TEST_F(ProgressBarViewOilTest, TheFillShowsOnlyInsideTheBarsSlot) {
-  const engine::UIImage& fill = *bar->energyValue;
-  EXPECT_EQ(fill.size.y, 0);  // empty
+TEST_F(CaptureBarTest, TheFillShowsOnlyInsideTheBarsSlot) {
+  EXPECT_EQ(fill->size.y, 0);  // empty
   for (auto [cur, shown] : {std::pair{1, 25.0f}, {2, 50.0f}, {4, 100.0f}}) {
     bar->UpdateView(cur, 4);
     engine.Advance(2);
-    EXPECT_NEAR(fill.size.y, shown, 0.01f);
+    EXPECT_NEAR(fill->size.y, shown, 0.01f);
     // Drawn from the slot's bottom edge, -50, up to -50 + shown.
-    const float bottom = FillY() + (0 - fill.pivot.y) * fill.size.y;
+    const float bottom = FillY() + (0 - fill->pivot.y) * fill->size.y;
     EXPECT_NEAR(bottom, -50, 1e-3f);
   }
 }

@@ -1,0 +1,232 @@
+// The dialogs drawn by the window backend on a 540 x 960 phone screen, in
+// English and Russian: the unit information, a question without Yes, the
+// opponent's counter in each state's colour. No text pixel lands outside its
+// panel; two dialogs are kept as goldens. The shots stay in the build tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ai/targets/AIManager.h"
+#include "core/flow/UnitsManager.h"
+#include "presentation/assets/AssetsManager.h"
+#include "presentation/dialogs/PopUpDialogInfo.h"
+#include "presentation/dialogs/PopUpDialogUnitInfo.h"
+#include "presentation/dialogs/PopUpDialogYesNoQuestion.h"
+#include "progress/career/CareerManager.h"
+#include "tests/presentation/dialogs/DialogsFixture.h"
+#include "tests/sdl/support/Screenshots.h"
+#include "text/LSM.h"
+
+namespace {
+
+using K = PopUpDialogKinds;
+constexpr engine::ScreenSize kPhone{540, 960};
+
+struct Language {
+  const char* name;
+  const char* locale;
+};
+
+class DialogScreenshots : public DialogsFixture, public ::testing::WithParamInterface<Language> {
+ protected:
+  DialogScreenshots() : DialogsFixture(Options()) {
+    engine::Camera::main->backgroundColor = {0.13f, 0.2f, 0.17f, 1};
+    world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Survival);
+  }
+  static WorldOptions Options() {
+    WorldOptions o;
+    o.locale = GetParam().locale;
+    return o;
+  }
+  std::string Name(const std::string& what) const { return "dialog_" + what + "_" + GetParam().name; }
+
+  // The open dialog after its fade, drawn and saved.
+  shots::RgbaImage Shoot(const std::string& what) {
+    world.advance(1.2f);
+    shots::RgbaImage frame = screen.Shoot(world.engine().scene());
+    shots::Save(frame, Name(what));
+    return frame;
+  }
+  // The same frame with `texts` switched off: where it differs, those texts drew.
+  std::vector<bool> TextPixels(const shots::RgbaImage& frame, const std::vector<engine::UIText*>& texts) {
+    std::vector<engine::UIText*> off;
+    for (engine::UIText* t : texts) {
+      if (!t->enabled()) continue;
+      t->SetEnabled(false);
+      off.push_back(t);
+    }
+    const shots::RgbaImage bare = screen.Draw(world.engine().scene());
+    for (engine::UIText* t : off) t->SetEnabled(true);
+    std::vector<bool> mask(static_cast<std::size_t>(frame.width) * frame.height);
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        const std::uint8_t *a = frame.At(x, y), *b = bare.At(x, y);
+        mask[static_cast<std::size_t>(y) * frame.width + x] =
+            std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
+      }
+    }
+    return mask;
+  }
+  // A built part's rectangle on the screen.
+  shots::Box OnScreen(const engine::GameObject& obj) const {
+    const engine::Rect r = obj.GetComponent<engine::UIRect>()->rect();
+    const engine::Vec2 a = engine::Camera::main->WorldToScreenPoint(obj.transform().TransformPoint({r.x, r.y, 0}), kPhone);
+    const engine::Vec2 b = engine::Camera::main->WorldToScreenPoint(
+        obj.transform().TransformPoint({r.x + r.width, r.y + r.height, 0}), kPhone);
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    return {x0, y0, static_cast<int>(std::ceil(std::max(a.x, b.x))) - x0,
+            static_cast<int>(std::ceil(std::max(a.y, b.y))) - y0};
+  }
+  static engine::GameObject& PanelOf(IPopUpDialog& d) { return *d.gameObject().FindChild("Panel"); }
+  static std::vector<engine::UIText*> TextsOf(IPopUpDialog& d) {
+    return d.gameObject().GetComponentsInChildren<engine::UIText>();
+  }
+
+  // Every text pixel of the dialog lies within its panel, and there are some.
+  void ExpectTextInsidePanel(const shots::RgbaImage& frame, IPopUpDialog& d) {
+    const std::vector<bool> mask = TextPixels(frame, TextsOf(d));
+    const shots::Box panel = OnScreen(PanelOf(d));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        if (!mask[static_cast<std::size_t>(y) * frame.width + x]) continue;
+        const bool in = x >= panel.x && x < panel.x + panel.width && y >= panel.y && y < panel.y + panel.height;
+        (in ? inside : outside)++;
+      }
+    }
+    EXPECT_GT(inside, 500);
+    EXPECT_EQ(outside, 0);
+  }
+
+  shots::ScopedRoots roots{shots::GameRoots()};
+  shots::OffscreenScreen screen{kPhone};
+};
+
+TEST_P(DialogScreenshots, TheUnitInformation) {
+  auto& info = Dialog<PopUpDialogUnitInfo>(K::UnitInfo);
+  for (const UnitKinds kind : {UnitKinds::Humans4, UnitKinds::Atlants5, UnitKinds::Cosmo4}) {
+    dialogs().OpenDialogUnitInfo(UnitsManager::Instance()->dictionary->GetSUnit(kind));
+    const shots::RgbaImage frame = Shoot("unitinfo_" + std::to_string(static_cast<int>(kind)));
+    ExpectTextInsidePanel(frame, info);
+    // The figure is drawn in its box (the game's figures keep a margin inside
+    // their square: the Fighter covers an eighth of it).
+    const shots::Box figure = OnScreen(*info.unitPlace->gameObject().parent());
+    EXPECT_GT(shots::InkShare(frame, figure, shots::Mean(frame, {figure.x + 2, figure.y + 2, 4, 4}), 30), 0.1);
+  }
+  // Its parameter's name over the badges.
+  info.parDescrView->Show(LocalStrings::Label_UnitInfo_RadAttack);
+  const shots::RgbaImage named = Shoot("unitinfo_parameter");
+  ExpectTextInsidePanel(named, info);
+}
+
+TEST_P(DialogScreenshots, AQuestionWithoutYes) {
+  auto& q = Dialog<PopUpDialogYesNoQuestion>(K::YesNoQuestion);
+  dialogs().OpenDialogYesNoQuestion(LSM::S(LocalStrings::Label_Sciences_OnNewEnemyScience_Message) +
+                                        LSM::S(LocalStrings::Science_AncientPower_n),
+                                    nullptr, [] {});
+  const shots::RgbaImage frame = Shoot("question_without_yes");
+  ExpectTextInsidePanel(frame, q);
+  // One red No in the middle, and nothing green where Yes would be.
+  const shots::Box no = OnScreen(*q.bNo);
+  EXPECT_NEAR(no.x + no.width / 2.0, kPhone.width / 2.0, 2);
+  const shots::Box panel = OnScreen(PanelOf(q));
+  int green = 0, red = 0;
+  for (int y = no.y; y < no.y + no.height; ++y) {
+    for (int x = panel.x; x < panel.x + panel.width; ++x) {
+      const shots::Rgb8 p = shots::PixelAt(frame, x, y);
+      green += p.g > p.r + 60 && p.g > p.b + 30;
+      red += p.r > p.g + 80 && p.r > p.b + 60;
+    }
+  }
+  EXPECT_EQ(green, 0);
+  EXPECT_GT(red, 1000);
+  if (GetParam().name == std::string("English")) {
+    EXPECT_TRUE(shots::MatchesGolden(frame, "dialog_question_without_yes", 8));
+  }
+}
+
+TEST_P(DialogScreenshots, TheOpponentsCounterInItsStateColour) {
+  auto& counter = Dialog<PopUpDialogAICounter>(K::AI_Counter);
+  const AssetsAI& ai = *AssetsManager::Instance()->ai;
+  for (int state = 0; state < AssetsAI::kEvilStates; ++state) {
+    SCOPED_TRACE(state);
+    *AIManager::Instance()->waveCounter = {state, 11 - 2 * state, state + 2, 1 + state / 2, state / 2};
+    dialogs().OpenAICounter();
+    const shots::RgbaImage frame = Shoot("counter_" + std::to_string(state));
+    ExpectTextInsidePanel(frame, counter);
+    // The lit pixels of the state's name and of the counter line: nearest
+    // the state's own colour of the five.
+    for (engine::UIText* line : {counter.tEvilState, counter.tCounter}) {
+      const std::vector<bool> mask = TextPixels(frame, {line});
+      double r = 0, g = 0, b = 0;
+      int n = 0;
+      for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+          if (!mask[static_cast<std::size_t>(y) * frame.width + x]) continue;
+          const shots::Rgb8 p = shots::PixelAt(frame, x, y);
+          if (std::max({p.r, p.g, p.b}) < 120) continue;  // the dark outline
+          r += p.r, g += p.g, b += p.b, ++n;
+        }
+      }
+      ASSERT_GT(n, 50);
+      int nearest = -1;
+      double best = 1e9;
+      for (int s = 0; s < AssetsAI::kEvilStates; ++s) {
+        const engine::Color c = ai.Get_cAIEvilState(s);
+        const double d = std::hypot(r / n - c.r * 255, g / n - c.g * 255, b / n - c.b * 255);
+        if (d < best) best = d, nearest = s;
+      }
+      EXPECT_EQ(nearest, state);
+    }
+    if (state == 3 && GetParam().name == std::string("English")) {
+      EXPECT_TRUE(shots::MatchesGolden(frame, "dialog_counter_panic", 8));
+    }
+  }
+}
+
+TEST_P(DialogScreenshots, EveryOtherDialogKeepsItsTextsOnItsPanel) {
+  Cell& c = world.cell(2, 4);
+  c.place.town = std::make_unique<CellTown>();
+  c.place.anomaly = std::make_unique<CellAnomaly>();
+  struct Shot {
+    const char* name;
+    K kind;
+    std::function<void()> open;
+  };
+  const Shot all[] = {
+      {"message", K::Message, [&] { dialogs().OpenDialogMessage(LSM::S(LocalStrings::Label_Message_UnitHasNoPower)); }},
+      {"tutorial", K::MessageTutorial,
+       [&] { dialogs().OpenDialogMessageTutorial(LSM::S(LocalStrings::Tutorial_m_AttackForUpgrade)); }},
+      {"question", K::YesNoQuestion,
+       [&] { dialogs().OpenDialogYesNoQuestion(LSM::S(LocalStrings::Label_CapitulateQuestion), [] {}, [] {}); }},
+      {"credits", K::Titles, [&] { dialogs().OpenDialogTitles(); }},
+      {"race", K::RaceInfo, [&] { dialogs().OpenDialogRaceInfo(RaceKinds::Atlants); }},
+      {"mission", K::MissionInfo, [&] { dialogs().OpenDialogMissionInfo(GameModes::OilCapture); }},
+      {"town", K::Town, [&] { dialogs().OpenDialogTownInfo(c); }},
+      {"anomaly", K::AnomalyInfo, [&] { dialogs().OpenDialogAnomalyInfo(c); }},
+      {"perk", K::ChangePerk, [&] { dialogs().OpenDialogChangePerk(PerksKinds::GetAnomalies); }},
+      {"perks_held", K::CurrentPerks, [&] {
+         CareerManager::Instance()->career.perks.perks = {PerksKinds::NuclearBomb, PerksKinds::Revival};
+         dialogs().OpenDialogPerks();
+       }},
+      {"sciences", K::CurrentSciences, [&] {
+         world.human().scienceCollection.sciences = {ScienceKinds::Army2, ScienceKinds::SuperBombs};
+         dialogs().OpenDialogCurSciences();
+       }},
+      {"choose_science", K::ChoseScience, [&] { dialogs().OpenDialogChoseScience(); }},
+  };
+  for (const Shot& s : all) {
+    SCOPED_TRACE(s.name);
+    s.open();
+    ExpectTextInsidePanel(Shoot(s.name), Dialog<IPopUpDialog>(s.kind));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogScreenshots,
+                         ::testing::Values(Language{"English", "en_US.UTF-8"}, Language{"Russian", "ru_RU.UTF-8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
