@@ -6,9 +6,10 @@
 
 #include "engine/Sprite.h"
 
-// Whether the figures and bonuses move while they stand. Without a window
-// nothing is drawn: still ones take no frame time, so headless battles stay
-// fast, and their clips and animator states still change as on screen.
+// Whether the board moves. Without a window nothing is drawn: a still board's
+// figures rest, its bonuses do not bump, its effects end on time without
+// moving and its floating labels are not shown, so a headless battle spends
+// no frames on motion nobody sees.
 enum class BoardMotion { Idle, Still };
 
 struct BoardArt {
@@ -26,4 +27,6 @@ struct BoardArt {
   engine::Sprite powerNormal, powerHurt, bonusPlus, bonusMinus;
   engine::Sprite markerSpent, markerStep, markerForest;
   engine::Color powerText, powerOutline;
+  // Set by the scene, not by the pictures.
+  BoardMotion motion = BoardMotion::Idle;
 };

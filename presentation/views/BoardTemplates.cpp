@@ -39,9 +39,10 @@ engine::SpriteRenderer& Picture(GameObject& obj, const engine::Sprite& sprite, e
 constexpr float kLabelsOverSite = BoardLayers::kLabels - BoardLayers::kSites;
 
 template <class Comp>
-Comp& SiteLayer(GameObject& cell, const char* name, engine::Transform*& labelPlace) {
+Comp& SiteLayer(GameObject& cell, const char* name, engine::Transform*& labelPlace, const BoardArt& art) {
   auto& obj = Child(cell, name, {0, 0, BoardLayers::kSites});
   auto& comp = obj.AddComponent<Comp>();
+  comp.showsLabels = art.motion == BoardMotion::Idle;
   labelPlace = &Child(obj, "LabelPlace", {0, 0.25f, kLabelsOverSite}).transform();
   obj.SetActive(false);  // until its cell has the site
   return comp;
@@ -185,11 +186,11 @@ void BuildCellView(GameObject& obj, const BoardArt& art) {
   engine::Transform* oilPlace = nullptr;
   engine::Transform* townPlace = nullptr;
   engine::Transform* anomalyPlace = nullptr;
-  auto& derrick = SiteLayer<CellViewCompOilDerrick>(obj, "Derrick", oilPlace);
+  auto& derrick = SiteLayer<CellViewCompOilDerrick>(obj, "Derrick", oilPlace, art);
   derrick.oilEnergyMessagePlace = oilPlace;
-  auto& town = SiteLayer<CellViewCompTown>(obj, "Town", townPlace);
+  auto& town = SiteLayer<CellViewCompTown>(obj, "Town", townPlace, art);
   town.townEnergyMessagePlace = townPlace;
-  auto& anomaly = SiteLayer<CellViewCompAnomaly>(obj, "Anomaly", anomalyPlace);
+  auto& anomaly = SiteLayer<CellViewCompAnomaly>(obj, "Anomaly", anomalyPlace, art);
   anomaly.anomalyEnergyMessagePlace = anomalyPlace;
 
   auto& target = Child(obj, "DropTarget");
@@ -213,8 +214,9 @@ MapGridView& AddBoardView(GameObject& board, std::shared_ptr<const BoardArt> art
   return view;
 }
 
-void RegisterBoardTemplates(PrefabsManager& prefabs, std::shared_ptr<const BoardArt> art, BoardMotion motion) {
+void RegisterBoardTemplates(PrefabsManager& prefabs, std::shared_ptr<const BoardArt> art) {
   PrefabsAssets& assets = *prefabs.assets;
+  const BoardMotion motion = art->motion;
   assets.Add<UnitView>(PrefabKinds::UnitView, [art](GameObject& o) { BuildUnitView(o, *art); });
   assets.Add<UnitImageAnim>(PrefabKinds::UnitImageAnim, [motion](GameObject& o) { BuildUnitImageAnim(o, motion); });
   assets.Add<CellViewCompBonusViewPrefab>(PrefabKinds::Bonus, [motion](GameObject& o) { BuildBonus(o, motion); });

@@ -2,9 +2,9 @@
 // templates of everything that comes and goes on it, and the board view.
 //
 //   auto art = std::make_shared<BoardArt>();
-//   GameArt::Fill(*art);
-//   MapManager::gridView = &AddBoardView(boardObject, art);       // before the managers start
-//   RegisterBoardTemplates(*prefabsManager, art, BoardMotion::Idle);
+//   GameArt::Fill(*art);                                   // art->motion: Idle on screen
+//   mapManager.gridView = &AddBoardView(boardObject, art);  // before the managers start
+//   RegisterBoardTemplates(*prefabsManager, art);
 #pragma once
 
 #include <memory>
@@ -25,4 +25,4 @@ MapGridView& AddBoardView(engine::GameObject& board, std::shared_ptr<const Board
 
 // The templates of the unit views, their images, the bonus and site pictures
 // and the effects, and the 35 figures by their paths.
-void RegisterBoardTemplates(PrefabsManager& prefabs, std::shared_ptr<const BoardArt> art, BoardMotion motion);
+void RegisterBoardTemplates(PrefabsManager& prefabs, std::shared_ptr<const BoardArt> art);

@@ -22,11 +22,6 @@ engine::Color UnderUnitColor(const Cell& cell, engine::Color underUnit) {
   return cell.place.HasUnit() ? underUnit : engine::Color{};
 }
 
-// A label of the cell's own kind rises from its place, then over the board.
-void ShowLabel(PrefabKinds kind, int value, engine::Transform* place) {
-  PrefabsManager::Pool().GetPrefab<PopUpMessageView>(kind).ShowMessage(value, place, &BoardViewTransform());
-}
-
 // The oil and town timers: the bar fills toward the capture, then fills up
 // and hides itself once the site is held.
 template <class Site>
@@ -170,6 +165,14 @@ void AnomalyView::UpdateView(const Cell& c) {
     tAnomaly->SetLocalScale({s, s, 1});
   }
   iAnomaly->color = UnderUnitColor(c, aColor);
+}
+
+// ---- the site layers ----
+
+// A label of the cell's own kind rises from its place, then over the board.
+void CellViewCompSite::ShowLabel(PrefabKinds kind, int value, engine::Transform* place) const {
+  if (!showsLabels) return;
+  PrefabsManager::Pool().GetPrefab<PopUpMessageView>(kind).ShowMessage(value, place, &BoardViewTransform());
 }
 
 // ---- oil derrick ----

@@ -114,7 +114,11 @@ class AnomalyPrefab : public PrefabClass {
 // What the three site layers share: the messages they hear while active,
 // that is while their cell has the site.
 class CellViewCompSite : public CellViewComp {
+ public:
+  bool showsLabels = true;  // none on a still board
+
  protected:
+  void ShowLabel(PrefabKinds kind, int value, engine::Transform* place) const;
   void OnDisable() override { subscriptions_.Clear(); }
   engine::Subscriptions subscriptions_{engine::bus()};
 };

@@ -53,6 +53,7 @@ void UnitViewCompPower::UpdateView() {
 }
 
 void UnitViewCompPower::OnEnable() {
+  if (!showsLabels) return;
   subscriptions_.Add(MessageKinds::ON_UNIT_POWER_CHANGE, [this](Unit* u, int change) {
     if (u == unit) messagePlace->ShowMessage(change);
   });
@@ -171,6 +172,7 @@ void BuildUnitView(engine::GameObject& obj, const BoardArt& art) {
   power.bonus = &Picture(Child(powerObj, "Terrain", {-0.2f, 0.13f, BoardLayers::kPowerText - BoardLayers::kPowerPlate}),
                          art.bonusPlus, kBadge);
   power.messagePlace = &valueObj.AddComponent<MessagePlaceUnit>();
+  power.showsLabels = art.motion == BoardMotion::Idle;
 
   auto& charge = AddMarker<UnitViewCompCharge>(obj, "Spent", kMarkerLeft, art.markerSpent);
   auto& step = AddMarker<UnitViewCompStepInd>(obj, "Step", kMarkerLeft, art.markerStep);

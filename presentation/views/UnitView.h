@@ -43,6 +43,7 @@ class UnitViewCompPower : public UnitViewComp {
   engine::SpriteRenderer* bonus = nullptr;
   engine::Sprite sHurted, sNormal, sBonusPlus, sBonusMinus;
   MessagePlaceUnit* messagePlace = nullptr;  // where power changes rise from
+  bool showsLabels = true;                    // none on a still board
 
   void UpdateView() override;
 

@@ -101,6 +101,7 @@ void World::Build(std::uint64_t seed) {
   engine_->input().screen = {1000, 1000};
   auto art = std::make_shared<BoardArt>();
   GameArt::Fill(*art);
+  art->motion = options.motion;
   gridView = &AddBoardView(scene.CreateObject("Board", &content), art);
   IMapGridView* board = gridView;
   auto& builder = content.AddComponent<UnitBuilder>();
@@ -143,7 +144,7 @@ void World::Build(std::uint64_t seed) {
   prefabs.tempPrefabObjects = &poolObject.AddComponent<TempPrefabObjectsFactory>();
   prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
   prefabs.prefabsPool->assets = prefabs.assets;
-  RegisterBoardTemplates(prefabs, art, options.motion);
+  RegisterBoardTemplates(prefabs, art);
   AddPopUpMessageTemplates(*prefabs.assets);
   builder.pool = prefabs.prefabsPool;
   destroyer.pool = prefabs.prefabsPool;

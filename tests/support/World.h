@@ -33,7 +33,8 @@ struct WorldOptions {
   // The real dialogs on their canvas, serving the flow's dialogs port in place
   // of the recorder.
   bool dialogs = false;
-  // Still figures and bonuses cost no frames; Idle plays their motion.
+  // Still, the board shows no motion and no floating labels (see BoardMotion);
+  // Idle, it moves as on screen.
   BoardMotion motion = BoardMotion::Still;
 };
 

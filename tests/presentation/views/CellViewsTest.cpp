@@ -270,6 +270,14 @@ TEST(CellTap, ATownsOrAnAnomalysCellOpensItsDialog) {
   EXPECT_EQ(world.sounds.Count(Sounds::Click), 2);
 }
 
+TEST_F(CellViewsTest, AStillBoardShowsNoLabels) {
+  world.cell(1, 3).place.CreateTown();
+  Refresh(1, 3);
+  engine::bus().Broadcast(MessageKinds::ON_TOWN_GROWTH, &world.cell(1, 3));
+  UnitCommonCommands::Hurt(world.Put(world.human(), 2, 2, 2), 1);
+  EXPECT_TRUE(world.Labels().empty());
+}
+
 TEST_F(CellViewsTest, ATapSlidOffTheCellIsNoTap) {
   finger.Press(At(3, 3));
   finger.SlideTo(At(3, 4));
@@ -281,7 +289,7 @@ TEST_F(CellViewsTest, ATapSlidOffTheCellIsNoTap) {
 
 class OilCellViewsTest : public CellViewsTest {
  protected:
-  OilCellViewsTest() : CellViewsTest(GameModes::OilCapture) {
+  OilCellViewsTest() : CellViewsTest(GameModes::OilCapture, {.motion = BoardMotion::Idle}) {
     world.cell(2, 2).place.CreateDerrick();
     world.cell(4, 4).place.CreateDerrick();  // so one capture wins nothing
     Refresh(2, 2);
@@ -370,7 +378,7 @@ TEST_F(OilCellViewsTest, OnlyTheHumansHeldDerrickShowsItsEnergyAtTheStartOfItsTu
 
 class TownCellViewsTest : public CellViewsTest {
  protected:
-  TownCellViewsTest() : CellViewsTest(GameModes::Towns) {
+  TownCellViewsTest() : CellViewsTest(GameModes::Towns, {.motion = BoardMotion::Idle}) {
     for (Cell* c : {&world.cell(1, 3), &world.cell(3, 3)}) {
       c->place.CreateTown();
       c->place.town->SetupLevel(2);
@@ -415,7 +423,7 @@ TEST_F(TownCellViewsTest, TownsShowTheirGrowthAndTheirLossOverThemselvesOnly) {
 
 class AnomalyCellViewsTest : public CellViewsTest {
  protected:
-  AnomalyCellViewsTest() : CellViewsTest(GameModes::Science) {
+  AnomalyCellViewsTest() : CellViewsTest(GameModes::Science, {.motion = BoardMotion::Idle}) {
     world.cell(2, 3).place.CreateAnomaly();
     Refresh(2, 3);
   }

@@ -131,21 +131,6 @@ TEST_F(UnitViewsTest, TheOpponentsFiguresFaceTheOtherWay) {
   EXPECT_EQ(Comp<UnitViewCompPower>(robot).transform().lossyScale().x, 1);
 }
 
-TEST_F(UnitViewsTest, APowerChangeRisesFromItsOwnUnitsNumber) {
-  Unit& soldier = world.Put(world.human(), 0, 1, 1);
-  Unit& other = world.Put(world.human(), 0, 2, 1);
-  UnitCommonCommands::Hurt(soldier, 1);
-  const std::vector<World::ShownLabel> labels = world.Labels();
-  ASSERT_EQ(labels.size(), 1u);
-  EXPECT_EQ(labels[0].kind, PrefabKinds::UnitMessageView);
-  EXPECT_EQ(labels[0].text, "-1");
-  const engine::Vec3 number = Comp<UnitViewCompPower>(soldier).value->transform().position();
-  EXPECT_LT((labels[0].at.xy() - number.xy()).Length(), 0.05f);
-  View(other).gameObject().SetActive(false);
-  engine::bus().Broadcast(MessageKinds::ON_UNIT_POWER_CHANGE, &other, 2);
-  EXPECT_EQ(world.Labels().size(), 1u);
-}
-
 TEST_F(UnitViewsTest, AViewHandedBackReturnsItsImageAtOnceAndItsFigureLater) {
   PrefabsPool& pool = PrefabsManager::Pool();
   Unit& soldier = world.Put(world.human(), 0, 1, 1);
@@ -205,6 +190,21 @@ TEST_F(IdleUnitViewsTest, TheFiguresOfABoardStartTheirIdleOutOfStep) {
   EXPECT_EQ(std::count(startedAt.begin(), startedAt.end(), -1), 0);
   std::sort(startedAt.begin(), startedAt.end());
   EXPECT_EQ(std::adjacent_find(startedAt.begin(), startedAt.end()), startedAt.end());
+}
+
+TEST_F(IdleUnitViewsTest, APowerChangeRisesFromItsOwnUnitsNumber) {
+  Unit& soldier = world.Put(world.human(), 0, 1, 1);
+  Unit& other = world.Put(world.human(), 0, 2, 1);
+  UnitCommonCommands::Hurt(soldier, 1);
+  const std::vector<World::ShownLabel> labels = world.Labels();
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].kind, PrefabKinds::UnitMessageView);
+  EXPECT_EQ(labels[0].text, "-1");
+  const engine::Vec3 number = Comp<UnitViewCompPower>(soldier).value->transform().position();
+  EXPECT_LT((labels[0].at.xy() - number.xy()).Length(), 0.05f);
+  View(other).gameObject().SetActive(false);
+  engine::bus().Broadcast(MessageKinds::ON_UNIT_POWER_CHANGE, &other, 2);
+  EXPECT_EQ(world.Labels().size(), 1u);
 }
 
 TEST(UnitAssets, LevelPicturesAndTypeNames) {
