@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/board/MapGrid.h"
+#include "core/messages/MessageKinds.h"
+#include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
@@ -149,6 +151,34 @@ TEST(BoardScreenshots, EveryEffectShowsInMidPlay) {
       }
     }
     EXPECT_GT(static_cast<double>(changed) / (box.width * box.height), 0.08) << static_cast<int>(kind);
+  }
+}
+
+// The floating labels of a unit and of a town show over the board.
+TEST(BoardScreenshots, LabelsRiseOverTheBoard) {
+  shots::ScopedRoots roots(shots::GameRoots());
+  shots::BoardScene board = shots::BuildBoardScene(GameModes::Towns, 3, BoardMotion::Idle);
+  World& world = *board.world;
+  board.finger->Release();
+  world.advance(0.7f);
+  Unit& hurt = *world.opponent().units.units.front();
+  UnitCommonCommands::Hurt(hurt, 1);
+  Cell* town = nullptr;
+  for (Cell* c : world.grid().cellsList) {
+    if (c->place.HasTown()) town = c;
+  }
+  ASSERT_NE(town, nullptr);
+  engine::bus().Broadcast(MessageKinds::ON_TOWN_GROWTH, town);
+  world.advance(0.5f);
+  ASSERT_EQ(world.Labels().size(), 2u);
+  const engine::ScreenSize size{540, 960};
+  shots::OffscreenScreen screen(size);
+  const RgbaImage& frame = screen.Shoot(world.engine().scene());
+  shots::Save(frame, "board_labels_540x960");
+  for (const World::ShownLabel& l : world.Labels()) {
+    const engine::Vec2 at = engine::Camera::main->WorldToScreenPoint(l.at, size);
+    const shots::Box box{static_cast<int>(at.x) - 30, static_cast<int>(at.y) - 15, 60, 30};
+    EXPECT_GT(shots::InkShare(frame, box, shots::Rgb8{12, 18, 34}, 40), 0.2) << l.text;
   }
 }
 
