@@ -1,6 +1,7 @@
 #include "tests/sdl/support/BoardScene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/board/MapGrid.h"
 #include "core/units/UnitCommonCommands.h"
@@ -22,7 +23,7 @@ bool Open(const Cell& c) {
 
 // A mid-battle army on rows [from, to]: the first units on the sites there,
 // the rest on open ground.
-void Deploy(World& world, Player& side, int from, int to, std::initializer_list<int> levels, int onSites) {
+void Deploy(World& world, Player& side, int from, int to, const std::vector<int>& levels, int onSites) {
   std::vector<Cell*> sites, ground;
   for (Cell* c : world.grid().cellsList) {
     if (c->y() < from || c->y() > to || c->place.HasUnit()) continue;
@@ -42,13 +43,18 @@ void Deploy(World& world, Player& side, int from, int to, std::initializer_list<
 
 }  // namespace
 
-BoardScene BuildBoardScene(GameModes mode, std::uint64_t seed, BoardMotion motion) {
+BoardScene BuildBoardScene(GameModes mode, std::uint64_t seed, BoardMotion motion, bool full) {
   BoardScene out;
   out.world = std::make_unique<World>(WorldOptions{.seed = seed, .motion = motion});
   World& world = *out.world;
   world.StartBattle(mode, GameModeTypes::OneBattle, DifKinds::Norm, RaceKinds::Humans, RaceKinds::Monsters);
-  Deploy(world, world.human(), 0, 2, {1, 0, 2, 3, 0}, 2);
-  Deploy(world, world.opponent(), 3, 5, {0, 2, 1, 3, 0}, 1);
+  std::vector<int> human{1, 0, 2, 3, 0}, opponent{0, 2, 1, 3, 0};
+  if (full) {
+    human.insert(human.end(), {1, 0, 2, 4, 1});
+    opponent.insert(opponent.end(), {1, 0, 4, 2, 0});
+  }
+  Deploy(world, world.human(), 0, 2, human, 2);
+  Deploy(world, world.opponent(), 3, 5, opponent, 1);
   // Some have fought and some have acted.
   world.human().units.units[3]->power.power -= 2;
   UnitCommonCommands::SpendCharge(*world.human().units.units[2]);

@@ -20,6 +20,8 @@ struct BoardScene {
   int hudGraphics = 0;
 };
 
-BoardScene BuildBoardScene(GameModes mode, std::uint64_t seed = 3, BoardMotion motion = BoardMotion::Still);
+// `full`: ten units a side rather than five, as a late battle has them.
+BoardScene BuildBoardScene(GameModes mode, std::uint64_t seed = 3, BoardMotion motion = BoardMotion::Still,
+                           bool full = false);
 
 }  // namespace shots
