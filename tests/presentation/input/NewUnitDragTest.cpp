@@ -4,6 +4,7 @@
 #include "core/flow/PlayerManager.h"
 #include "core/messages/MessageKinds.h"
 #include "presentation/effects/UnitAnimation.h"
+#include "presentation/input/PlayerNewUnitDragAcceptor.h"
 #include "presentation/views/CellViewComps.h"
 #include "presentation/views/MapGridView.h"
 #include "tests/support/SimPointer.h"
@@ -113,9 +114,15 @@ TEST_F(NewUnitDragTest, ASecondDropBeforeTheFirstUnitStandsDoesNothing) {
   EXPECT_EQ(log, (std::vector<std::string>{"not available", "drop"}));
   EXPECT_TRUE(Messages().empty());  // no refusal is true now
   EXPECT_FALSE(world.cell(1, 0).place.isReserved);
+  // Nor does a drop that reaches a cell's acceptor some other way.
+  engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DRAG);
+  auto* acceptor = world.gridView->cellsArray[1][0]->gameObject().GetComponentInChildren<PlayerNewUnitDragAcceptor>();
+  EXPECT_FALSE(acceptor->OnDrop());
+  engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DROP);
   world.advance(0.5f);
   EXPECT_TRUE(world.cell(0, 0).place.HasUnit());
   EXPECT_FALSE(world.cell(1, 0).place.HasUnit());
+  EXPECT_FALSE(world.cell(1, 0).place.isReserved);
   EXPECT_EQ(world.effects.Count(PrefabKinds::AnimCreateNewUnit), 1);
   EXPECT_EQ(GameManager::Instance()->turnsCounter.turn, 1);
 }
