@@ -22,10 +22,16 @@
 #include "presentation/assets/AssetsManager.h"
 #include "presentation/assets/GameArt.h"
 #include "presentation/controls/PopUpMessageTemplates.h"
+#include "presentation/controls/PopUpMessageView.h"
 #include "presentation/dialogs/DialogsSetup.h"
 #include "presentation/pools/PrefabsManager.h"
 #include "presentation/tutorial/TutorialManager.h"
-#include "presentation/views/CellView.h"
+#include "presentation/controls/DragController.h"
+#include "presentation/effects/UnitAnimation.h"
+#include "presentation/input/PlayerNewUnitDragProcessor.h"
+#include "presentation/views/BoardLayers.h"
+#include "presentation/views/BoardTemplates.h"
+#include "presentation/views/ViewRandom.h"
 #include "progress/career/AchievManager.h"
 #include "progress/career/AnalyticsProcessor.h"
 #include "progress/career/CareerManager.h"
@@ -33,6 +39,24 @@
 #include "progress/save/SaveManager.h"
 #include "tests/support/TestAIManager.h"
 #include "text/LangManager.h"
+
+namespace {
+
+// Records each effect and shows it as the game does.
+class TeeEffects : public IEffectPlayer {
+ public:
+  TeeEffects(RecordingEffects& record, IEffectPlayer& show) : record_(&record), show_(&show) {}
+  void Show(PrefabKinds effect, engine::GameObject& host) override {
+    record_->Show(effect, host);
+    show_->Show(effect, host);
+  }
+
+ private:
+  RecordingEffects* record_;
+  IEffectPlayer* show_;
+};
+
+}  // namespace
 
 World::World(WorldOptions options) : options_(std::move(options)) { Build(options_.seed); }
 
@@ -57,6 +81,7 @@ void World::Build(std::uint64_t seed) {
   engine::Random::ClearScript();
   engine::Random::Seed(seed);
   engine::SystemRandom::SetDefaultSeed(seed * 7919 + 1);
+  ViewRandom::Reset();
   GameSounds::player = &sounds;
   flowListeners_ = std::make_unique<engine::Subscriptions>(engine_->bus());
   flow.Listen(*flowListeners_);
@@ -69,18 +94,24 @@ void World::Build(std::uint64_t seed) {
   auto& content = scene.CreateObject("Content");
   auto& surfaces = content.AddComponent<SurfaceAssets>();
   auto& unitAssets = content.AddComponent<UnitAssets>();
-  IMapGridView* board = nullptr;
-  scene.CreateObject("Camera").AddComponent<engine::Camera>().orthographicSize = 5;
+  // Where the screens keep it: their canvases in front of the board.
+  auto& camera = scene.CreateObject("Camera");
+  camera.transform().SetLocalPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().orthographicSize = 5;
   engine_->input().screen = {1000, 1000};
-  gridView = &scene.CreateObject("Board", &content).AddComponent<MapGridView>();
-  board = gridView;
+  auto art = std::make_shared<BoardArt>();
+  GameArt::Fill(*art);
+  art->motion = options.motion;
+  gridView = &AddBoardView(scene.CreateObject("Board", &content), art);
+  IMapGridView* board = gridView;
   auto& builder = content.AddComponent<UnitBuilder>();
   auto& destroyer = content.AddComponent<UnitsViewDestroyer>();
   auto& animProc = content.AddComponent<UnitAnimProc>();
   auto& glide = scene.CreateObject("Glide", &content);
   animProc.moving = &glide.AddComponent<UnitMovingAnim>();
   glide.SetActive(false);
-  animProc.effects = &effects;
+  effectsTee_ = std::make_unique<TeeEffects>(effects, content.AddComponent<UnitEffectPlayer>());
+  animProc.effects = effectsTee_.get();
   auto& winLose = content.AddComponent<WinLoseProcessor>();
   auto& bonusBuilder = content.AddComponent<BonusBuilder>();
   auto& ranks = content.AddComponent<RanksAssets>();
@@ -107,11 +138,13 @@ void World::Build(std::uint64_t seed) {
   // The pool parks its objects under the managers block, which outlives screens.
   auto& prefabs = block.AddComponent<PrefabsManager>();
   auto& poolObject = scene.CreateObject("Pool", &block);
+  // Far off the screen: a figure on its way back is parked there, still shown.
+  poolObject.transform().SetLocalPosition({1000, 1000, 0});
   prefabs.prefabsPool = &poolObject.AddComponent<PrefabsPool>();
   prefabs.tempPrefabObjects = &poolObject.AddComponent<TempPrefabObjectsFactory>();
   prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
   prefabs.prefabsPool->assets = prefabs.assets;
-  prefabs.assets->Add<UnitView>(PrefabKinds::UnitView, BuildUnitView);
+  RegisterBoardTemplates(prefabs, art);
   AddPopUpMessageTemplates(*prefabs.assets);
   builder.pool = prefabs.prefabsPool;
   destroyer.pool = prefabs.prefabsPool;
@@ -159,6 +192,7 @@ void World::Build(std::uint64_t seed) {
 void World::TearDown() {
   flowListeners_.reset();
   engine_.reset();
+  effectsTee_.reset();
   FlowPorts::Reset();
   engine::IManager::ResetAllInstances();
   GameSounds::player = nullptr;
@@ -213,4 +247,30 @@ void World::DestroyAll(Player& side) {
 
 void World::SpendAll(Player& side) {
   for (const UnitPtr& u : side.units.units) UnitCommonCommands::SpendCharge(*u);
+}
+
+engine::GameObject& World::AddNewUnitSlot(engine::Vec3 at) {
+  engine::Scene& scene = engine_->scene();
+  auto& slot = scene.CreateObject("NewUnitSlot");
+  slot.transform().SetLocalPosition(at);
+  slot.AddComponent<engine::BoxCollider2D>().size = {1, 1};
+  auto& figure = scene.CreateObject("Figure", &slot);
+  auto& controller = slot.AddComponent<DragController>();
+  auto& processor = slot.AddComponent<PlayerNewUnitDragProcessor>();
+  processor.controller = &controller;
+  controller.dragProcessor = &processor;
+  controller.dragTransform = &figure.transform();
+  controller.draggedPlaceMask = BoardLayers::Cells;
+  return slot;
+}
+
+std::vector<World::ShownLabel> World::Labels() const {
+  std::vector<ShownLabel> out;
+  const engine::GameObject& board = gridView->gameObject();
+  for (std::size_t i = 0; i < board.ChildCount(); ++i) {
+    const engine::GameObject& child = board.Child(i);
+    const auto* label = child.GetComponent<PopUpMessageView>();
+    if (label && child.activeSelf()) out.push_back({label->kind, label->value->text(), child.transform().position()});
+  }
+  return out;
 }

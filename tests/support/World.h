@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/board/Cell.h"
 #include "core/flow/GameEnums.h"
 #include "core/players/Player.h"
 #include "engine/Analytics.h"
 #include "engine/Engine.h"
-#include "presentation/views/CellView.h"
+#include "presentation/views/BoardArt.h"
+#include "presentation/views/MapGridView.h"
 #include "presentation/views/UnitView.h"
 #include "tests/support/FlowRecorders.h"
 #include "tests/support/Recorders.h"
@@ -31,6 +33,9 @@ struct WorldOptions {
   // The real dialogs on their canvas, serving the flow's dialogs port in place
   // of the recorder.
   bool dialogs = false;
+  // Still, the board shows no motion and no floating labels (see BoardMotion);
+  // Idle, it moves as on screen.
+  BoardMotion motion = BoardMotion::Still;
 };
 
 class World {
@@ -73,10 +78,21 @@ class World {
   void DestroyAll(Player& side);
   // Every unit of `side` spent: an opponent left so skips its next two turns.
   void SpendAll(Player& side);
+  // The floating labels rising over the board now, in the order shown.
+  struct ShownLabel {
+    PrefabKinds kind;
+    std::string text;
+    engine::Vec3 at;  // where it stands in the world
+  };
+  std::vector<ShownLabel> Labels() const;
+  // A stand-in for the HUD's new-unit slot at `at`: a collider, its drag
+  // controller and processor, and the figure that follows the finger.
+  engine::GameObject& AddNewUnitSlot(engine::Vec3 at);
 
   // The device's data folder, fresh for every test.
   TempFolder dataFolder;
   RecordingSounds sounds;
+  // The effects asked for; each is also shown from the pool.
   RecordingEffects effects;
   // Installed as every service of the flow; logs the turn loop's broadcasts.
   RecordingFlow flow;
@@ -92,4 +108,5 @@ class World {
   WorldOptions options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Subscriptions> flowListeners_;
+  std::unique_ptr<IEffectPlayer> effectsTee_;
 };
