@@ -115,6 +115,6 @@ void BuildFigure(engine::GameObject& obj, UnitKinds kind, BoardMotion motion) {
 
 void RegisterFigures(PrefabLoader& loader, const TempPrefabsPathCollection& paths, BoardMotion motion) {
   for (const auto& [kind, path] : paths.prefabsUnits) {
-    loader.Register(path, [kind, motion](engine::GameObject& obj) { BuildFigure(obj, kind, motion); });
+    loader.Register(path, [kind = kind, motion](engine::GameObject& obj) { BuildFigure(obj, kind, motion); });
   }
 }
