@@ -23,6 +23,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const AnimatorTransition& t : s.transitions) list.push_back(Resolve(t));
   }
   for (const AnimatorTransition& t : controller_->anyState) anyState_.push_back(Resolve(t));
+  // Parameters exist from the start: an animator not yet enabled may be set
+  // and read, though enabling starts it over from the defaults.
+  ResetValues();
   if (!onClipEvent_) {
     onClipEvent_ = [this](const std::string& name) { Fire(eventHooks_, name); };
   }
@@ -99,9 +102,13 @@ void Animator::OnDisable() {
   playback_.Clear();
 }
 
-void Animator::Restart() {
+void Animator::ResetValues() {
   values_.clear();
   for (const AnimatorParameter& p : controller_->parameters) values_.push_back(p.isBool ? (p.value != 0) : p.value);
+}
+
+void Animator::Restart() {
+  ResetValues();
   Enter(entry_);
 }
 

@@ -107,6 +107,7 @@ class Animator : public Component {
   int StateIndex(const std::string& name) const;
   Transition Resolve(const AnimatorTransition& t) const;
   bool Holds(const Transition& t) const;
+  void ResetValues();
   void Restart();
   void Enter(int state);
   void Fire(const std::vector<std::pair<std::string, Hook>>& hooks, const std::string& name);

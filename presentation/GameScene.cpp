@@ -1,5 +1,7 @@
 #include "presentation/GameScene.h"
 
+#include <memory>
+
 #include "ai/targets/AIManager.h"
 #include "core/flow/BonusManager.h"
 #include "core/flow/DifManager.h"
@@ -31,7 +33,10 @@
 #include "presentation/sound/SoundSetup.h"
 #include "presentation/startup/StartLoader.h"
 #include "presentation/tutorial/TutorialManager.h"
+#include "presentation/effects/UnitAnimation.h"
+#include "presentation/views/BoardTemplates.h"
 #include "presentation/views/CellView.h"
+#include "presentation/views/MapGridView.h"
 #include "presentation/views/UnitView.h"
 #include "progress/career/AchievManager.h"
 #include "progress/career/CareerManager.h"
@@ -71,14 +76,16 @@ Holders AddHolders(engine::GameObject& content) {
 }
 
 // The pool parks its objects under the managers block, which outlives screens.
-PrefabsManager& AddPrefabsManager(engine::GameObject& block) {
+PrefabsManager& AddPrefabsManager(engine::GameObject& block, std::shared_ptr<const BoardArt> board) {
   auto& prefabs = block.AddComponent<PrefabsManager>();
   auto& poolObject = block.scene().CreateObject("Pool", &block);
+  // Far off the screen: a figure on its way back is parked there, still shown.
+  poolObject.transform().SetLocalPosition({1000, 1000, 0});
   prefabs.prefabsPool = &poolObject.AddComponent<PrefabsPool>();
   prefabs.tempPrefabObjects = &poolObject.AddComponent<TempPrefabObjectsFactory>();
   prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
   prefabs.prefabsPool->assets = prefabs.assets;
-  prefabs.assets->Add<UnitView>(PrefabKinds::UnitView, BuildUnitView);
+  RegisterBoardTemplates(prefabs, std::move(board));
   AddPopUpMessageTemplates(*prefabs.assets);
   return prefabs;
 }
@@ -106,13 +113,18 @@ GameScene BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) 
   auto& content = scene.CreateObject("Content");
   out.content = &content;
   const Holders art = AddHolders(content);
-  out.gridView = &scene.CreateObject("Board", &content).AddComponent<MapGridView>();
+  auto board = std::make_shared<BoardArt>();
+  GameArt::Fill(*board);
+  board->motion = options.motion;
+  out.gridView = &AddBoardView(scene.CreateObject("Board", &content), board);
   auto& builder = content.AddComponent<UnitBuilder>();
   auto& destroyer = content.AddComponent<UnitsViewDestroyer>();
   out.animProc = &content.AddComponent<UnitAnimProc>();
   auto& glide = scene.CreateObject("Glide", &content);
   out.animProc->moving = &glide.AddComponent<UnitMovingAnim>();
   glide.SetActive(false);
+  out.effects = &content.AddComponent<UnitEffectPlayer>();
+  out.animProc->effects = out.effects;
   auto& winLose = content.AddComponent<WinLoseProcessor>();
   auto& bonusBuilder = content.AddComponent<BonusBuilder>();
 
@@ -121,7 +133,7 @@ GameScene BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) 
   out.managersBlock = &block;
   auto& lang = block.AddComponent<LangManager>();
   lang.viewLocalizator = &block.AddComponent<LangManagerViewLocalizator>();
-  PrefabsManager& prefabs = AddPrefabsManager(block);
+  PrefabsManager& prefabs = AddPrefabsManager(block, board);
   builder.pool = prefabs.prefabsPool;
   destroyer.pool = prefabs.prefabsPool;
   auto& assetsManager = block.AddComponent<AssetsManager>();

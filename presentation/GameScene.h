@@ -10,6 +10,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Scene.h"
+#include "presentation/views/BoardArt.h"
 
 class AIManager;
 class MapGridView;
@@ -17,6 +18,7 @@ class ScreenManager;
 class LoadingScreen;
 class StartLoader;
 class UnitAnimProc;
+class UnitEffectPlayer;
 
 struct GameSceneOptions {
   // Adds the opponent's manager to the block; the game's own when empty.
@@ -24,6 +26,9 @@ struct GameSceneOptions {
   // Opens the loading screen, whose start (at the next frame) runs the
   // loader; otherwise no screen is open and no manager is initialised.
   bool startLoading = true;
+  // Idle, the board moves as on screen; Still, it shows no motion and no
+  // floating labels (battles in tests).
+  BoardMotion motion = BoardMotion::Idle;
 };
 
 struct GameScene {
@@ -32,6 +37,7 @@ struct GameScene {
   engine::GameObject* managersBlock = nullptr;
   MapGridView* gridView = nullptr;
   UnitAnimProc* animProc = nullptr;
+  UnitEffectPlayer* effects = nullptr;  // what animProc shows effects with
   ScreenManager* screenManager = nullptr;
   LoadingScreen* loadingScreen = nullptr;
   StartLoader* startLoader = nullptr;

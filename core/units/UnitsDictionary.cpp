@@ -7,6 +7,16 @@
 std::string sUnit::Name() const { return LSM::S(name); }
 std::string sUnit::Descr() const { return LSM::S(descr); }
 
+std::string UnitAssets::GetUnitTypeDesrcr(UnitType type) {
+  switch (type) {
+    case UnitType::Melee: return LSM::S(LocalStrings::UnitTypes_Melee_d);
+    case UnitType::Distance: return LSM::S(LocalStrings::UnitTypes_Distance_d);
+    case UnitType::Planes: return LSM::S(LocalStrings::UnitTypes_Planes_d);
+    case UnitType::City: return LSM::S(LocalStrings::UnitTypes_City_d);
+  }
+  return {};
+}
+
 namespace {
 
 LocalStrings NameKey(UnitKinds k) {

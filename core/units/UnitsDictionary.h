@@ -47,7 +47,12 @@ struct sUnit {
 // The editor-set unit pictures (the figures are loaded by resource path).
 class UnitAssets : public engine::Component {
  public:
-  std::vector<engine::Sprite> icons;
+  std::vector<engine::Sprite> icons;  // one picture per unit level
+
+  // The picture of a level; a level without one throws std::out_of_range.
+  const engine::Sprite& GetSLevel(int level) const { return icons.at(static_cast<std::size_t>(level)); }
+  // "Infantry", "Artillery", "Aviation" or "Base"; nothing calls it.
+  static std::string GetUnitTypeDesrcr(UnitType type);
 };
 
 class UnitsDictionary {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Settings.h"
 #include "presentation/assets/ScreenArt.h"
 #include "presentation/assets/UiArt.h"
+#include "presentation/effects/EffectTemplates.h"
 #include "presentation/pools/TempPrefabsPathCollection.h"
 
 namespace GameArt {
@@ -186,6 +188,39 @@ void Fill(AssetsColors& a) {
   a.Fail = kRed;
 }
 
+void Fill(BoardArt& a) {
+  a.frameMove = Svg("board/frames/move");
+  a.frameAttack = Svg("board/frames/attack");
+  a.frameMerge = Svg("board/frames/merge");
+  a.frameBonus = Svg("board/frames/bonus");
+  a.frameHeal = Svg("board/frames/heal");
+  a.frameMergeNoScience = Svg("board/frames/merge_noscience");
+  a.derrickPlayer = Svg("board/sites/derrick_player");
+  a.derrickAI = Svg("board/sites/derrick_ai");
+  a.derrickNeutral = Svg("board/sites/derrick_neutral");
+  a.flagPlayer = Svg("board/sites/flag_player");
+  a.flagAI = Svg("board/sites/flag_ai");
+  a.flagNeutral = Svg("board/sites/flag_neutral");
+  const int towns = Settings::maxTownLevel + 1;
+  a.townPlayer = Numbered("board/sites/town_player_", towns);
+  a.townAI = Numbered("board/sites/town_ai_", towns);
+  a.townNeutral = Numbered("board/sites/town_neutral_", towns);
+  a.anomaly = Svg("board/sites/anomaly");
+  // The crystal grows with its level and stays inside its cell.
+  a.anomalyScales = {0.7f, 0.85f, 1.0f};
+  a.captureBar = Svg("board/capture_bar_bg");
+  a.captureFill = Hex(0xF2B845);
+  a.powerNormal = Svg("board/power_normal");
+  a.powerHurt = Svg("board/power_hurt");
+  a.bonusPlus = Svg("board/bonus_plus");
+  a.bonusMinus = Svg("board/bonus_minus");
+  a.markerSpent = Svg("board/marker_spent");
+  a.markerStep = Svg("board/marker_step");
+  a.markerForest = Svg("board/marker_forest");
+  a.powerText = Hex(0xFFFFFF);
+  a.powerOutline = Hex(0x0C1222);
+}
+
 std::string FigurePicture(UnitKinds kind) {
   static const TempPrefabsPathCollection paths;
   return paths.GetPath(kind) + ".svg";
@@ -235,6 +270,21 @@ std::vector<std::string> AllResourcePaths() {
   Fill(ai);
   for (const Sprite& s : ai.s_AIEvilStates) add(s);
   for (int k = 0; k < kUnitKindCount; ++k) add({FigurePicture(static_cast<UnitKinds>(k))});
+  BoardArt board;
+  Fill(board);
+  for (const Sprite* s : {&board.frameMove, &board.frameAttack, &board.frameMerge, &board.frameBonus, &board.frameHeal,
+                          &board.frameMergeNoScience, &board.derrickPlayer, &board.derrickAI, &board.derrickNeutral,
+                          &board.flagPlayer, &board.flagAI, &board.flagNeutral, &board.anomaly, &board.captureBar,
+                          &board.powerNormal, &board.powerHurt, &board.bonusPlus, &board.bonusMinus,
+                          &board.markerSpent, &board.markerStep, &board.markerForest}) {
+    add(*s);
+  }
+  for (const auto* towns : {&board.townPlayer, &board.townAI, &board.townNeutral}) {
+    for (const Sprite& s : *towns) add(s);
+  }
+  for (const EffectLook& look : EffectLooks()) {
+    for (const EffectShape& shape : look.shapes) add({EffectPicture(shape)});
+  }
   for (const std::string& path : UiArt::Paths()) add({path});
   for (const std::string& path : ScreenArt::Paths()) add({path});
   return out;

@@ -15,6 +15,7 @@
 #include "core/units/UnitsDictionary.h"
 #include "presentation/assets/AssetsAI.h"
 #include "presentation/assets/AssetsColors.h"
+#include "presentation/views/BoardArt.h"
 #include "progress/career/RanksDictionary.h"
 
 namespace GameArt {
@@ -29,11 +30,12 @@ void Fill(GameModeAssets& a);
 void Fill(RanksAssets& a);
 void Fill(AssetsAI& a);
 void Fill(AssetsColors& a);
+void Fill(BoardArt& a);  // frames, sites, capture bars, power plates, markers
 
 // The picture a unit figure shows: its resource path as a file.
 std::string FigurePicture(UnitKinds kind);
 
-// Every picture the holders above and the 35 figures name, each once.
+// Every picture the holders above, the 35 figures and the effects name, each once.
 std::vector<std::string> AllResourcePaths();
 
 }  // namespace GameArt

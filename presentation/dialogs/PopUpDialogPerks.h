@@ -95,6 +95,7 @@ class PopupDialogChangePerk : public PerkOfferDialog {
   PerksKinds changedPerk = PerksKinds::None;
 
   // Opened on the perk being exchanged, among the perks of its level.
+  using PerkOfferDialog::Show;
   void Show(PerksKinds changed);
   void SelectCurPerks();
   void Chose();

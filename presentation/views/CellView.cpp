@@ -1,40 +1,53 @@
 #include "presentation/views/CellView.h"
 
+#include "core/board/CellCommands.h"
+#include "core/flow/FlowPorts.h"
 #include "core/flow/MapManager.h"
+#include "core/flow/Sounds.h"
+#include "engine/Engine.h"
 #include "engine/Physics2D.h"
-#include "presentation/input/UnitDragAcceptor.h"
-#include "presentation/views/BoardLayers.h"
+#include "presentation/dialogs/DialogsManager.h"
 
-Cell* CellView::GetCell() const { return MapManager::Instance()->grid->GetCell(x, y); }
+Cell& CellViewComp::cell() const { return *cellView->GetCell(); }
 
-void MapGridView::CreateCellViews() {
-  engine::Scene& scene = gameObject().scene();
-  for (int cx = 0; cx < Settings::gridX; ++cx) {
-    for (int cy = 0; cy < Settings::gridY; ++cy) {
-      auto& obj = scene.CreateObject("Cell", &gameObject());
-      obj.transform().SetLocalPosition({cx * cellSize, cy * cellSize, 0});
-      auto& view = obj.AddComponent<CellView>();
-      view.x = cx;
-      view.y = cy;
-
-      auto& target = scene.CreateObject("DropTarget", &obj);
-      target.layer = BoardLayers::Cells;
-      target.AddComponent<engine::BoxCollider2D>().size = {cellSize, cellSize};
-      target.AddComponent<UnitDragAcceptor>().cellView = &view;
-
-      // Units stand in front of their cell, so a press finds the unit first.
-      view.place = &scene.CreateObject("Place", &obj);
-      view.place->transform().SetLocalPosition({0, 0, -1});
-      cells.push_back(&view);
-    }
+Cell* CellView::GetCell() const {
+  const MapGrid* grid = MapManager::Instance()->grid.get();
+  if (grid != grid_) {
+    grid_ = grid;
+    cell_ = grid->GetCell(coords->x, coords->y);
   }
+  return cell_;
 }
 
-ICellView* MapGridView::GetCellView(int cx, int cy) const {
-  if (!MapGrid::HasCell(cx, cy) || cells.empty()) return nullptr;
-  return cells[cx * Settings::gridY + cy];
+void CellView::Init() {
+  for (CellViewComp* c : comps) c->Init(*this);
 }
 
-void MapGridView::UpdateView() {
-  for (CellView* c : cells) c->UpdateView();
+void CellView::UpdateView() {
+  ++updates;
+  for (CellViewComp* c : comps) c->UpdateView();
+}
+
+bool PointerOver(const engine::Component& c) {
+  const auto* collider = c.GetComponent<engine::BoxCollider2D>();
+  return collider && collider->Contains(engine::input().PointerWorld().xy());
+}
+
+void CellViewClickProc::OnPointerUp() {
+  if (PointerOver(*this)) OnClick();
+}
+
+void CellViewClickProc::OnClick() {
+  Cell* cell = cellView->GetCell();
+  // A unit or a bonus on the cell answers its own tap.
+  if (!cell || cell->place.HasBonus() || cell->place.HasUnit()) return;
+  GameSounds::Play(Sounds::Click);
+  DialogsManager* dialogs = DialogsManager::Instance();
+  if (cell->place.HasTown()) {
+    if (dialogs) dialogs->OpenDialogTownInfo(*cell);
+  } else if (cell->place.HasAnomaly()) {
+    if (dialogs) dialogs->OpenDialogAnomalyInfo(*cell);
+  } else {
+    FlowPorts::ShowMessage(CellCommands::GetDescr(*cell));
+  }
 }

@@ -95,6 +95,24 @@ TEST_F(AnimatorTest, ParametersPickTheStateOnTheNextFrame) {
   EXPECT_THROW(a.SetInteger("missing", 1), std::invalid_argument);
 }
 
+// A figure parked inactive in its pool is set up before it is shown.
+TEST_F(AnimatorTest, AnAnimatorNotYetEnabledKeepsItsParametersAndStartsFromTheDefaults) {
+  obj.SetActive(false);
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->parameters = {{.name = "IsActive", .isBool = true, .value = 0}, {.name = "state", .isBool = false, .value = 2}};
+  c->states = {{.name = "Idle"}};
+  auto& a = Animated(c);
+  EXPECT_EQ(a.GetInteger("state"), 2);
+  a.SetBool("IsActive", true);
+  a.SetInteger("state", 5);
+  EXPECT_TRUE(a.GetBool("IsActive"));
+  EXPECT_EQ(a.GetInteger("state"), 5);
+  obj.SetActive(true);
+  EXPECT_FALSE(a.GetBool("IsActive"));
+  EXPECT_EQ(a.GetInteger("state"), 2);
+  EXPECT_EQ(a.currentState(), "Idle");
+}
+
 // A one-shot effect: it plays, and its exit hook hands it back to the pool,
 // which switches the object off. Taken again, it plays from the start.
 TEST_F(AnimatorTest, ExitHooksEndAnEffectAndEnablingStartsItAgain) {

@@ -192,19 +192,21 @@ std::vector<HumanAction> RandomHuman::LegalActions() const {
   if (!PlayerManager::Instance()->IsMyTurn()) return out;
   GridPathFinder& finder = PathFinder();
   const std::vector<UnitPtr> units = Human().units.units;
+  // The path finder's marks are what a drag would offer; the frames a real
+  // drag lights are lit by Carry, once for the action taken.
   for (const UnitPtr& u : units) {
-    engine::bus().Broadcast(MessageKinds::ON_UNIT_DRAG, u.get());
+    finder.OnUnitDrag(*u);
     for (const HumanActionCommands::DropRow& row : HumanActionCommands::DropRows()) {
       // The merge refused for research only shows a message: no action.
       if (row.ends == HumanActionCommands::DropEnd::Refusal || !Allows(row.action)) continue;
       for (Cell* c : finder.Cells(row.mark)) out.push_back({row.kind, u.get(), c});
     }
-    engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, u.get());
+    finder.Reset();
   }
   if (MayBuyUnit() && Allows(LevelActionKinds::CreateNewUnit)) {
-    engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DRAG);
+    finder.OnNewUnitDrag();
     for (Cell* c : finder.Cells(CellAvState::AvForMove)) out.push_back({HK::NewUnit, nullptr, c});
-    engine::bus().Broadcast(MessageKinds::ON_NEW_UNIT_DROP);
+    finder.Reset();
   }
   if (Allows(LevelActionKinds::SkipTurn)) out.push_back({HK::Skip, nullptr, nullptr});
   return out;

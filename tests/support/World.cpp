@@ -12,14 +12,46 @@
 #include "engine/Canvas.h"
 #include "engine/Random.h"
 #include "engine/SceneRenderer.h"
+#include "presentation/assets/AssetsManager.h"
+#include "presentation/assets/GameArt.h"
+#include "presentation/controls/DragController.h"
+#include "presentation/controls/PopUpMessageTemplates.h"
+#include "presentation/controls/PopUpMessageView.h"
 #include "presentation/dialogs/DialogsManager.h"
+#include "presentation/dialogs/DialogsSetup.h"
+#include "presentation/effects/UnitAnimation.h"
+#include "presentation/input/PlayerNewUnitDragProcessor.h"
+#include "presentation/pools/PrefabsManager.h"
 #include "presentation/screens/ScreenManager.h"
 #include "presentation/screens/ScreenSetup.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/startup/StartLoader.h"
+#include "presentation/tutorial/TutorialManager.h"
+#include "presentation/views/BoardLayers.h"
+#include "presentation/views/BoardTemplates.h"
+#include "presentation/views/ViewRandom.h"
+#include "progress/career/AchievManager.h"
 #include "progress/career/AnalyticsProcessor.h"
 #include "progress/save/SaveManager.h"
 #include "tests/support/TestAIManager.h"
+
+namespace {
+
+// Records each effect and shows it as the game does.
+class TeeEffects : public IEffectPlayer {
+ public:
+  TeeEffects(RecordingEffects& record, IEffectPlayer& show) : record_(&record), show_(&show) {}
+  void Show(PrefabKinds effect, engine::GameObject& host) override {
+    record_->Show(effect, host);
+    show_->Show(effect, host);
+  }
+
+ private:
+  RecordingEffects* record_;
+  IEffectPlayer* show_;
+};
+
+}  // namespace
 
 World::World(WorldOptions options) : options_(std::move(options)) { Build(options_.seed); }
 
@@ -45,6 +77,7 @@ void World::Build(std::uint64_t seed) {
   engine::Random::ClearScript();
   engine::Random::Seed(seed);
   engine::SystemRandom::SetDefaultSeed(seed * 7919 + 1);
+  ViewRandom::Reset();
   GameSounds::player = &sounds;
   flowListeners_ = std::make_unique<engine::Subscriptions>(engine_->bus());
   flow.Listen(*flowListeners_);
@@ -57,9 +90,11 @@ void World::Build(std::uint64_t seed) {
     return block.AddComponent<TestAIManager>();
   };
   sceneOptions.startLoading = options.startUp;
+  sceneOptions.motion = options.motion;
   scene_ = BuildGameScene(engine_->scene(), sceneOptions);
   gridView = scene_.gridView;
-  scene_.animProc->effects = &effects;
+  effectsTee_ = std::make_unique<TeeEffects>(effects, *scene_.effects);
+  scene_.animProc->effects = effectsTee_.get();
   if (options.startUp) return;
 
   // The board in view.
@@ -106,6 +141,7 @@ void World::TearDown() {
   finger_.reset();
   engine_.reset();
   scene_ = {};
+  effectsTee_.reset();
   FlowPorts::Reset();
   engine::IManager::ResetAllInstances();
   GameSounds::player = nullptr;
@@ -160,4 +196,30 @@ void World::DestroyAll(Player& side) {
 
 void World::SpendAll(Player& side) {
   for (const UnitPtr& u : side.units.units) UnitCommonCommands::SpendCharge(*u);
+}
+
+engine::GameObject& World::AddNewUnitSlot(engine::Vec3 at) {
+  engine::Scene& scene = engine_->scene();
+  auto& slot = scene.CreateObject("NewUnitSlot");
+  slot.transform().SetLocalPosition(at);
+  slot.AddComponent<engine::BoxCollider2D>().size = {1, 1};
+  auto& figure = scene.CreateObject("Figure", &slot);
+  auto& controller = slot.AddComponent<DragController>();
+  auto& processor = slot.AddComponent<PlayerNewUnitDragProcessor>();
+  processor.controller = &controller;
+  controller.dragProcessor = &processor;
+  controller.dragTransform = &figure.transform();
+  controller.draggedPlaceMask = BoardLayers::Cells;
+  return slot;
+}
+
+std::vector<World::ShownLabel> World::Labels() const {
+  std::vector<ShownLabel> out;
+  const engine::GameObject& board = gridView->gameObject();
+  for (std::size_t i = 0; i < board.ChildCount(); ++i) {
+    const engine::GameObject& child = board.Child(i);
+    const auto* label = child.GetComponent<PopUpMessageView>();
+    if (label && child.activeSelf()) out.push_back({label->kind, label->value->text(), child.transform().position()});
+  }
+  return out;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/board/Cell.h"
 #include "core/flow/GameEnums.h"
@@ -21,7 +22,9 @@
 #include "engine/Renderer.h"
 #include "presentation/GameScene.h"
 #include "presentation/screens/DialogScreenKinds.h"
+#include "presentation/views/BoardArt.h"
 #include "presentation/views/CellView.h"
+#include "presentation/views/MapGridView.h"
 #include "presentation/views/UnitView.h"
 #include "tests/support/FlowRecorders.h"
 #include "tests/support/Recorders.h"
@@ -45,6 +48,9 @@ struct WorldOptions {
   // the main menu (StartUp plays it through). The game's own services then
   // serve the flow: no recorder is installed over them.
   bool startUp = false;
+  // Still, the board shows no motion and no floating labels (see BoardMotion);
+  // Idle, it moves as on screen.
+  BoardMotion motion = BoardMotion::Still;
 };
 
 class World {
@@ -101,10 +107,21 @@ class World {
   void DestroyAll(Player& side);
   // Every unit of `side` spent: an opponent left so skips its next two turns.
   void SpendAll(Player& side);
+  // The floating labels rising over the board now, in the order shown.
+  struct ShownLabel {
+    PrefabKinds kind;
+    std::string text;
+    engine::Vec3 at;  // where it stands in the world
+  };
+  std::vector<ShownLabel> Labels() const;
+  // A stand-in for the HUD's new-unit slot at `at`: a collider, its drag
+  // controller and processor, and the figure that follows the finger.
+  engine::GameObject& AddNewUnitSlot(engine::Vec3 at);
 
   // The device's data folder, fresh for every test.
   TempFolder dataFolder;
   RecordingSounds sounds;
+  // The effects asked for; each is also shown from the pool.
   RecordingEffects effects;
   // Installed as every service of the flow; logs the turn loop's broadcasts.
   RecordingFlow flow;
@@ -124,4 +141,5 @@ class World {
   std::unique_ptr<engine::Subscriptions> flowListeners_;
   GameScene scene_;
   std::unique_ptr<SimPointer> finger_;
+  std::unique_ptr<IEffectPlayer> effectsTee_;
 };

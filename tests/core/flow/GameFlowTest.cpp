@@ -27,7 +27,7 @@ TEST(NewBattle, HumanToMoveWithFullEnergyOpponentAtZeroTurnZero) {
     Game().turnsCounter.turn = 7;
     world.opponent().energy.cur = 5;
     std::vector<int> viewUpdates;
-    for (CellView* v : world.gridView->cells) viewUpdates.push_back(v->updates);
+    for (CellView* v : world.gridView->cellsList) viewUpdates.push_back(v->updates);
 
     world.StartBattle(mode);
     EXPECT_EQ(Game().turnsCounter.turn, 0);
@@ -40,7 +40,7 @@ TEST(NewBattle, HumanToMoveWithFullEnergyOpponentAtZeroTurnZero) {
     // Only the save: no turn start, no interface refresh.
     EXPECT_EQ(world.flow.log, (Log{"Save"}));
     EXPECT_EQ(Opponent().estimatedFor, (std::vector<GameModes>{mode}));
-    for (std::size_t i = 0; i < viewUpdates.size(); ++i) EXPECT_GT(world.gridView->cells[i]->updates, viewUpdates[i]);
+    for (std::size_t i = 0; i < viewUpdates.size(); ++i) EXPECT_GT(world.gridView->cellsList[i]->updates, viewUpdates[i]);
     EXPECT_TRUE(Human().TryBeginTurnEnd());
   }
 }

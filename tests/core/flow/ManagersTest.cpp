@@ -20,7 +20,7 @@ TEST(Managers, EveryManagerIsPublishedAndNoneHasTheBaseInstance) {
   }
   EXPECT_EQ(GameManager::Instance()->state, GameStates::NoGame);
   EXPECT_NE(MapManager::Instance()->grid, nullptr);
-  EXPECT_EQ(world.gridView->cells.size(), 30u);
+  EXPECT_EQ(world.gridView->cellsList.size(), 30u);
 }
 
 TEST(Managers, AFreshWorldStartsFromNothing) {

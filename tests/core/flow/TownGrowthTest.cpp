@@ -72,7 +72,7 @@ TEST(TownGrowth, ATownGrowsWhenTheThresholdReachesTheDrawAndOnlyInTheTownModes) 
     std::vector<Cell*> grown;
     engine::Subscriptions subs(world.engine().bus());
     subs.Add(MessageKinds::ON_TOWN_GROWTH, [&](Cell* at) { grown.push_back(at); });
-    const int updates = world.gridView->cells[2 * Settings::gridY + 3]->updates;
+    const int updates = world.gridView->cellsList[2 * Settings::gridY + 3]->updates;
 
     engine::Random::Script({c.draw, 0});
     TownsManager::Instance()->ProcessTurn();
@@ -80,7 +80,7 @@ TEST(TownGrowth, ATownGrowsWhenTheThresholdReachesTheDrawAndOnlyInTheTownModes) 
     engine::Random::ClearScript();
     EXPECT_EQ(town.level, c.grows ? 4 : 3);
     EXPECT_EQ(grown, c.grows ? std::vector<Cell*>{&world.cell(2, 3)} : std::vector<Cell*>{});
-    EXPECT_EQ(world.gridView->cells[2 * Settings::gridY + 3]->updates, updates + (c.grows ? 1 : 0));
+    EXPECT_EQ(world.gridView->cellsList[2 * Settings::gridY + 3]->updates, updates + (c.grows ? 1 : 0));
     // Growth never touches the capture.
     EXPECT_EQ(town.stepsTillCapture, 2);
     EXPECT_EQ(town.owner, c.heldByHuman ? &world.human() : &world.opponent());

@@ -259,7 +259,7 @@ TEST(CollectionShuffle, SwapsEachDrawWithTheShrinkingEnd) {
 
 TEST(BonusBuilder, PutsTheBonusAndRefreshesTheCellView) {
   World world;
-  CellView& view = *world.gridView->cells[2 * Settings::gridY + 4];
+  CellView& view = *world.gridView->cellsList[2 * Settings::gridY + 4];
   const int before = view.updates;
   BonusManager::Instance()->builder->CreateBonus(world.cell(2, 4), BonusKinds::Upgrade);
   EXPECT_EQ(world.cell(2, 4).place.bonus, BonusKinds::Upgrade);

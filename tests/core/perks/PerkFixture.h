@@ -34,8 +34,8 @@ class PerkFixture : public ::testing::Test {
     Coords out;
     for (const RecordingEffects::Shown& s : world.effects.shown) {
       if (s.effect != effect) continue;
-      for (const CellView* v : world.gridView->cells) {
-        if (&v->gameObject() == s.host) out.emplace_back(v->x, v->y);
+      for (const CellView* v : world.gridView->cellsList) {
+        if (&v->gameObject() == s.host) out.emplace_back(v->coords->x, v->coords->y);
       }
     }
     return out;

@@ -22,9 +22,12 @@ bool Listed(const std::vector<std::string>& all, const engine::Sprite& s) {
 TEST(GameArtTest, EveryPictureIsARelativeSvgListedOnce) {
   const std::vector<std::string> all = GameArt::AllResourcePaths();
   // 15 surfaces, 5 bonuses, 45 perks, 17 sciences, 5 level badges, 3
-  // difficulties, 5 modes, 21 ranks, 5 evil states, 35 figures, 24 pictures of
-  // the dialogs and controls, 4 of the screens.
-  EXPECT_EQ(all.size(), 184u);
+  // difficulties, 5 modes, 21 ranks, 5 evil states, 35 figures; on the
+  // board 6 frames, 3 derricks, 3 flags, 15 towns, the anomaly, the capture
+  // bar, 2 power plates, 2 terrain badges, 3 markers; 11 effect shapes; 24
+  // pictures of the dialogs and controls, the two terrain badges among them;
+  // 4 of the screens.
+  EXPECT_EQ(all.size(), 229u);
   EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
   for (const std::string& p : all) {
     SCOPED_TRACE(p);

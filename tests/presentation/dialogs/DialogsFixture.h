@@ -1,5 +1,5 @@
 // A headless game with the real dialogs on their canvas, laid out for a
-// 1080 x 1920 screen, stand-in figures for every unit kind, and a finger.
+// 1080 x 1920 screen, and a finger.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,26 +19,9 @@
 #include "tests/support/SimPointer.h"
 #include "tests/support/World.h"
 
-// A figure that remembers what it was asked to play.
-class RecordingFigureAnim : public IUnitViewImageAnimContr {
- public:
-  std::vector<UnitViewImageAnimKinds> played;
-  void PlayAnim(UnitViewImageAnimKinds kind) override { played.push_back(kind); }
-};
-
 class DialogsFixture : public ::testing::Test {
  protected:
   explicit DialogsFixture(WorldOptions options = {}) : world(WithDialogs(options)) {
-    TempPrefabObjectsFactory& factory = *PrefabsManager::Instance()->tempPrefabObjects;
-    for (int k = 0; k < kUnitKindCount; ++k) {
-      const auto kind = static_cast<UnitKinds>(k);
-      const std::string path = factory.pathCollection.GetPath(kind);
-      if (factory.loader.Contains(path)) continue;
-      factory.loader.Register(path, [kind](engine::GameObject& o) {
-        o.AddComponent<engine::SpriteRenderer>().SetSprite({GameArt::FigurePicture(kind)});
-        o.AddComponent<PrefabUnitView>().anim = &o.AddComponent<RecordingFigureAnim>();
-      });
-    }
     // Where the screens keep it: the canvases lie in front of it, the board farther.
     engine::Camera::main->transform().SetLocalPosition({0, 0, -10});
     world.engine().input().screen = kScreen;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ClipPlayer.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -149,9 +151,7 @@ TEST_F(UnitInfoDialogTest, TheFigureComesFromThePoolAndGoesBackWhenTheTypeChange
   EXPECT_EQ(first->unitKind, UnitKinds::Robots2);
   EXPECT_EQ(&first->transform().parent()->gameObject(), &info().unitPlace->gameObject());
   EXPECT_TRUE(first->gameObject().activeInHierarchy());
-  auto* anim = static_cast<RecordingFigureAnim*>(first->anim);
-  EXPECT_EQ(anim->played, (std::vector<UnitViewImageAnimKinds>{UnitViewImageAnimKinds::Stand,
-                                                               UnitViewImageAnimKinds::Stand}));
+  EXPECT_EQ(first->GetComponent<engine::ClipPlayer>()->playing(), "Stand");
   info().ShowNext();
   EXPECT_EQ(info().prefabUnitView->unitKind, UnitKinds::Robots3);
   world.advance(0.35f);

@@ -44,8 +44,8 @@ class RecordingCursor : public ICursorAnimProcessor {
 
  private:
   std::string Name(const engine::Transform* t) const {
-    for (const CellView* v : board_->cells) {
-      if (&v->transform() == t) return "(" + std::to_string(v->x) + "," + std::to_string(v->y) + ")";
+    for (const CellView* v : board_->cellsList) {
+      if (&v->transform() == t) return "(" + std::to_string(v->coords->x) + "," + std::to_string(v->coords->y) + ")";
     }
     return t->gameObject().name;
   }

@@ -146,6 +146,14 @@ BattleScene BuildBattleScene(engine::Scene& scene) {
     }
   }
 
+  const BattleScene hud = BuildBattleHud(scene);
+  b.out.texts.insert(b.out.texts.end(), hud.texts.begin(), hud.texts.end());
+  b.out.graphics += hud.graphics;
+  return b.out;
+}
+
+BattleScene BuildBattleHud(engine::Scene& scene) {
+  Builder b(scene);
   auto& hud = scene.CreateObject("hud");
   auto& canvas = hud.AddComponent<engine::Canvas>();
   canvas.sortingOrder = 1;

@@ -20,5 +20,8 @@ struct BattleScene {
 
 // Builds it into an empty scene, with its own camera.
 BattleScene BuildBattleScene(engine::Scene& scene);
+// Its HUD alone: a canvas of the top and bottom bands with their counters,
+// bars, buttons and texts, over whatever board the scene shows.
+BattleScene BuildBattleHud(engine::Scene& scene);
 
 }  // namespace shots
