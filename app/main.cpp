@@ -1,25 +1,28 @@
-// The game executable: opens the window, runs the frame loop at the
-// display's rate and, until the start-up screen exists, shows a stand-in.
-// Without a display, or with a picture, font or sound missing, it says why in
-// one line and exits with 1.
+// The game executable: opens the window, builds the game's scene and runs the
+// frame loop at the display's rate, starting at the loading screen. Without a
+// display, with a picture, font or sound missing, or with a manager that
+// cannot start, it says why in one line and exits with 1.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/StandInScreen.h"
+#include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/SceneRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlWindow.h"
-#include "presentation/sound/SoundSetup.h"
-#include "text/LangManager.h"
+#include "presentation/GameScene.h"
+#include "presentation/startup/StartLoader.h"
+#include "progress/career/AnalyticsProcessor.h"
 
 namespace {
 
@@ -38,48 +41,51 @@ std::vector<std::filesystem::path> AssetRoots() {
   return {ORVANTA_SOURCE_ASSETS_DIR, ORVANTA_BUILD_ASSETS_DIR};
 }
 
-void Run() {
+// The exit status: 1 when start-up stopped at a manager (the loader has said which).
+int Run() {
   engine::Resources::SetRoots(AssetRoots());
   engine::sdl::SdlWindow window;
+  std::optional<engine::DesktopAnalytics> analytics;
   engine::Engine engine(std::make_unique<engine::DesktopDevice>(), engine::OpenSdlAudio());
-  auto& managers = engine.scene().CreateObject("Managers");
-  managers.AddComponent<LangManager>().Initialize();
-  AddSoundManager(managers).Initialize();
-  BuildStandInScreen(engine.scene());
+  analytics.emplace(engine.device().PersistentDataPath());
+  AnalyticsProcessor::service = &*analytics;
 
+  const GameScene game = BuildGameScene(engine.scene());
   engine::SceneRenderer drawer;
-  drawer.Prepare(engine.scene(), window.renderer());
+  // The first frames draw the loading screen's few pictures as they come;
+  // the rest are made while its bar fills.
+  game.startLoader->preparePictures = [&] { drawer.Prepare(engine.scene(), window.renderer()); };
 
   using Clock = std::chrono::steady_clock;
-  const auto period =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / window.refreshRate()));
   auto last = Clock::now();
-  auto next = last + period;
-  while (!engine.device().QuitRequested()) {
+  auto next = last;
+  while (!engine.device().QuitRequested() && !game.startLoader->failure) {
     window.PumpEvents(engine.input(), engine.device());
     const auto now = Clock::now();
     // A stall (the window dragged, the machine asleep) is not played as time.
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
     last = now;
     engine.RunFrame(dt);
-    // Until the screens take the back key, it leaves the game.
-    if (engine.input().backPressed()) engine.device().Quit();
     drawer.Render(engine.scene(), window.renderer());
     if (!window.vsync()) {
+      // The game's frame rate, or the display's when that is lower.
+      const double fps = std::min<double>(window.refreshRate(), engine.scheduler().FrameRate());
+      next = std::max(next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)),
+                      Clock::now());
       std::this_thread::sleep_until(next);
-      next = std::max(next + period, Clock::now());
     }
   }
+  AnalyticsProcessor::service = nullptr;
+  return game.startLoader->failure ? 1 : 0;
 }
 
 }  // namespace
 
 int main() {
   try {
-    Run();
+    return Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "orvanta: %s\n", e.what());
     return 1;
   }
-  return 0;
 }

@@ -34,6 +34,11 @@ class Graphic : public Component {
 // gives it the id frames draw it by.
 class PictureGraphic : public Graphic {
  public:
+  // The part of the picture drawn into the rectangle, in fractions of the
+  // picture from its top-left corner: a bar that fills is its fill picture
+  // cut, not squeezed. Nine-sliced images always show the whole picture.
+  Rect uvRect{0, 0, 1, 1};
+
   const Sprite& sprite() const { return sprite_; }
   SpriteId spriteId() const { return spriteId_; }
   void SetSprite(Sprite sprite) {

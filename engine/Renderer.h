@@ -26,6 +26,10 @@ struct SpriteDraw {
   // sliceBorder pixels a side; 0 is a plain stretch.
   float sliceBorder = 0;
   float slicePixels = 0;
+  // The part of the picture drawn into dst, in fractions of it from its
+  // top-left (before the flips): the picture is rasterised at dst's size
+  // divided by this part's.
+  Rect source{0, 0, 1, 1};
 };
 
 struct TextDraw {

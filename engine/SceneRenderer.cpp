@@ -226,6 +226,7 @@ void SceneRenderer::Emit(const Item& item, IRenderer& renderer) {
       d.slicePixels = std::min({image.sliceSize * p.pixelsPerUnit * p.scaleX, dst.width * 0.5f, dst.height * 0.5f});
     }
   }
+  if (d.slicePixels <= 0) d.source = picture.uvRect;
   d.dst = dst;
   renderer.DrawSprite(d);
   ++stats_.drawn;
@@ -257,6 +258,9 @@ void SceneRenderer::Prepare(Scene& scene, IRenderer& renderer) {
       }
       if (image.preserveAspect) r = FitAspect(r, AspectOf(picture.spriteId(), renderer));
     }
+    // A picture shown in part is rasterised whole.
+    const Rect& uv = picture.uvRect;
+    if (uv.width > 0 && uv.height > 0) r = {r.x, r.y, r.width / uv.width, r.height / uv.height};
     rasters.push_back({picture.spriteId(), pixels(r.width), pixels(r.height)});
   };
   const Camera* main = Camera::main;

@@ -266,14 +266,22 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     DrawSliced(d);
     return;
   }
-  const Raster& r = RasterFor(d.sprite, Pixels(d.dst.width), Pixels(d.dst.height));
+  const Rect& uv = d.source;
+  const bool whole = uv == Rect{0, 0, 1, 1};
+  if (!whole && (uv.width <= 0 || uv.height <= 0)) return;
+  const Raster& r = RasterFor(d.sprite, Pixels(d.dst.width / uv.width), Pixels(d.dst.height / uv.height));
   ClearUnlessCovered(&d, &r);
   SDL_Texture* texture = Oriented(r, d.flipX, d.flipY);
   Modulate(texture, d.color, r.opaque);
   const Rect out = box_.ToOutput(d.dst);
   const SDL_Rect dst{Round(out.x), Round(out.y), Pixels(out.width), Pixels(out.height)};
   const SDL_FPoint centre{out.x + out.width * 0.5f, out.y + out.height * 0.5f};
-  Copy(renderer_, texture, nullptr, dst, d.rotation, centre);
+  // The part is cut from the mirrored copy where the mirrored picture has it.
+  const float u = d.flipX ? 1 - uv.x - uv.width : uv.x;
+  const float v = d.flipY ? 1 - uv.y - uv.height : uv.y;
+  const SDL_Rect src{Round(u * static_cast<float>(r.width)), Round(v * static_cast<float>(r.height)),
+                     Pixels(uv.width * static_cast<float>(r.width)), Pixels(uv.height * static_cast<float>(r.height))};
+  Copy(renderer_, texture, whole ? nullptr : &src, dst, d.rotation, centre);
 }
 
 // Nine-slices kept put together for each picture; the least recently drawn

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/Settings.h"
+#include "presentation/assets/ScreenArt.h"
 #include "presentation/assets/UiArt.h"
 #include "presentation/effects/EffectTemplates.h"
 #include "presentation/pools/TempPrefabsPathCollection.h"
@@ -285,6 +286,7 @@ std::vector<std::string> AllResourcePaths() {
     for (const EffectShape& shape : look.shapes) add({EffectPicture(shape)});
   }
   for (const std::string& path : UiArt::Paths()) add({path});
+  for (const std::string& path : ScreenArt::Paths()) add({path});
   return out;
 }
 

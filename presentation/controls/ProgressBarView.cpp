@@ -17,7 +17,24 @@ bool IProgressBarView::Glide(float dt) {
   const float step = speed * dt;
   const engine::Vec2 next = step >= distance ? newTarget.xy() : at.xy() + to * (step / distance);
   t.SetLocalPosition({next.x, next.y, at.z});
+  CropToBar(*energyValue);
   return true;
+}
+
+void IProgressBarView::CropToBar(engine::Graphic& fill) const {
+  if (barWidth <= 0) return;
+  const float half = barWidth * 0.5f;
+  const float x = fill.transform().localPosition().x;
+  const float lo = std::max(x - half, -half), hi = std::min(x + half, half);
+  const float shown = std::max(hi - lo, 0.0f);
+  fill.size.x = shown;  // a fill of no width is not drawn
+  if (shown <= 0) return;
+  fill.pivot.x = (x - lo) / shown;
+  if (fill.kind() != engine::Graphic::Kind::Text) {
+    auto& picture = static_cast<engine::PictureGraphic&>(fill);
+    picture.uvRect.x = (lo - (x - half)) / barWidth;
+    picture.uvRect.width = shown / barWidth;
+  }
 }
 
 void ProgressBarViewHorAnim::UpdateView(int cur, int max) {
@@ -29,12 +46,14 @@ void ProgressBarView::Initialize() {
   maxLeft = energyValue->transform().localPosition().x;
   newTarget = energyValue->transform().localPosition();
   isInited = true;
+  CropToBar(*energyValue);
 }
 
 void ProgressBarViewNoAnimHor::UpdateCoord(int cur, int max, engine::Graphic* image) {
   const engine::Vec3 at = energyValue->transform().localPosition();
   newTarget = {FillCoord(maxLeft, cur, max), at.y, at.z};
   image->transform().SetLocalPosition(newTarget);
+  CropToBar(*image);
 }
 
 void ProgressBarViewOil::UpdateView(int cur, int max, std::function<void()> after) {

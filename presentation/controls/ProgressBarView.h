@@ -18,6 +18,10 @@ class IProgressBarView : public engine::Component {
   float speed = 5;                         // units per second
   float maxLeft = 0;                       // the fill's coordinate when empty
   engine::Vec3 newTarget{};
+  // The engine draws no masks. Set (a horizontal bar's full width, in the
+  // fill's local units), the fill is cut to the bar, its own full place about
+  // x 0, wherever it slides; 0 shows it whole.
+  float barWidth = 0;
 
   // maxLeft for 0, 0 for `max` or more; a maximum of 0 or less is full, not
   // a division by zero.
@@ -26,6 +30,8 @@ class IProgressBarView : public engine::Component {
  protected:
   // One frame of the glide toward newTarget; false when already there.
   bool Glide(float dt);
+  // Cuts `fill` to the bar along x (with barWidth set).
+  void CropToBar(engine::Graphic& fill) const;
 };
 
 class ProgressBarViewHorAnim : public IProgressBarView {

@@ -145,6 +145,44 @@ TEST_F(SdlRendererTest, FlipsAndTurnsAboutTheCentre) {
   }
 }
 
+// Part of a picture is cut from it at the whole picture's scale, not squeezed
+// into the rectangle; mirrored, the same part is shown mirrored. A scene
+// picture shown in part is prepared whole, so the frame makes nothing.
+TEST_F(SdlRendererTest, APartOfAPictureIsCutNotSqueezed) {
+  struct Case {
+    const char* name;
+    Rect source;
+    bool flipX;
+    Rgb8 left, right;
+  };
+  const Case cases[] = {
+      {"top left quarter", {0, 0, 0.5f, 0.5f}, false, kRed, kRed},
+      {"top half", {0, 0, 1, 0.5f}, false, kRed, kGreen},
+      {"right half of the top", {0.5f, 0, 0.5f, 0.5f}, false, kGreen, kGreen},
+      {"mirrored top half", {0, 0, 1, 0.5f}, true, kGreen, kRed},
+      {"mirrored top left quarter", {0, 0, 0.5f, 0.5f}, true, kRed, kRed},
+  };
+  for (const Case& c : cases) {
+    SpriteDraw d = Draw("quads.svg", {20, 20, 60 * c.source.width, 60 * c.source.height});
+    d.source = c.source;
+    d.flipX = c.flipX;
+    const RgbaImage& f = Frame([&](SdlRenderer& r) { r.DrawSprite(d); });
+    ExpectNear(PixelAt(f, 22, 22), c.left, 8, std::string(c.name) + " left");
+    ExpectNear(PixelAt(f, 20 + static_cast<int>(60 * c.source.width) - 3, 22), c.right, 8, std::string(c.name) + " right");
+  }
+
+  engine::Engine engine;
+  auto& scene = engine.scene();
+  scene.CreateObject("camera").AddComponent<engine::Camera>().orthographicSize = 5;
+  auto& bar = scene.CreateObject("bar");
+  bar.transform().SetLocalScale({6, 2, 1});
+  auto& cut = bar.AddComponent<engine::SpriteRenderer>();
+  cut.SetSprite({"quads.svg"});
+  cut.uvRect = {0, 0, 0.25f, 1};
+  screen.Shoot(scene);
+  EXPECT_EQ(renderer().lastFrame(), shots::kNothingMade);
+}
+
 // The frame keeps its thickness however the rectangle is stretched, also for
 // a picture that is not square; only the middle stretches.
 TEST_F(SdlRendererTest, NineSlicesKeepTheirFrameThickness) {

@@ -11,10 +11,19 @@ class RecordingSounds : public ISoundPlayer {
  public:
   std::vector<Sounds> played;
   bool isSound = true;
+  // The game's sound manager, which still plays what is recorded (on the
+  // null audio device) and hears the switch set through SetSound.
+  ISoundPlayer* next = nullptr;
 
-  void Play(Sounds s) override { played.push_back(s); }
+  void Play(Sounds s) override {
+    played.push_back(s);
+    if (next) next->Play(s);
+  }
   bool IsSound() const override { return isSound; }
-  void SetSound(bool on) override { isSound = on; }
+  void SetSound(bool on) override {
+    isSound = on;
+    if (next) next->SetSound(on);
+  }
   int Count(Sounds s) const { return static_cast<int>(std::count(played.begin(), played.end(), s)); }
 };
 

@@ -1,44 +1,39 @@
 #include "tests/support/World.h"
 
 #include "core/board/GridGeometry.h"
-#include "core/flow/BonusManager.h"
-#include "core/flow/DifManager.h"
-#include "core/flow/EventsCheckManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameModeManager.h"
-#include "core/flow/LevelManager.h"
+#include "core/flow/DifManager.h"
 #include "core/flow/MapManager.h"
-#include "core/flow/PerksManager.h"
 #include "core/flow/PlayerManager.h"
 #include "core/flow/RaceManager.h"
-#include "core/flow/ScienceManager.h"
-#include "core/flow/SurfaceManager.h"
-#include "core/flow/TownsManager.h"
-#include "core/flow/UnitsManager.h"
 #include "core/units/UnitCommonCommands.h"
 #include "core/units/UnitPlaceCommands.h"
-#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Random.h"
+#include "engine/SceneRenderer.h"
 #include "presentation/assets/AssetsManager.h"
 #include "presentation/assets/GameArt.h"
+#include "presentation/controls/DragController.h"
 #include "presentation/controls/PopUpMessageTemplates.h"
 #include "presentation/controls/PopUpMessageView.h"
+#include "presentation/dialogs/DialogsManager.h"
 #include "presentation/dialogs/DialogsSetup.h"
-#include "presentation/pools/PrefabsManager.h"
-#include "presentation/tutorial/TutorialManager.h"
-#include "presentation/controls/DragController.h"
 #include "presentation/effects/UnitAnimation.h"
 #include "presentation/input/PlayerNewUnitDragProcessor.h"
+#include "presentation/pools/PrefabsManager.h"
+#include "presentation/screens/ScreenManager.h"
+#include "presentation/screens/ScreenSetup.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/startup/StartLoader.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "presentation/views/BoardLayers.h"
 #include "presentation/views/BoardTemplates.h"
 #include "presentation/views/ViewRandom.h"
 #include "progress/career/AchievManager.h"
 #include "progress/career/AnalyticsProcessor.h"
-#include "progress/career/CareerManager.h"
-#include "progress/career/MissonsManager.h"
 #include "progress/save/SaveManager.h"
 #include "tests/support/TestAIManager.h"
-#include "text/LangManager.h"
 
 namespace {
 
@@ -69,7 +64,8 @@ void World::Restart(std::uint64_t seed) {
   flow = {};
   analytics = {};
   Build(seed);
-  SaveManager::Instance()->Load({});
+  // At start-up the loader reads it.
+  if (!options_.startUp) SaveManager::Instance()->Load({});
 }
 
 void World::Build(std::uint64_t seed) {
@@ -86,101 +82,28 @@ void World::Build(std::uint64_t seed) {
   flowListeners_ = std::make_unique<engine::Subscriptions>(engine_->bus());
   flow.Listen(*flowListeners_);
   AnalyticsProcessor::service = &analytics;
-
-  engine::Scene& scene = engine_->scene();
-
-  // What the scene would hold: the pictures, the board view, the unit
-  // helpers, then the managers block in scene order.
-  auto& content = scene.CreateObject("Content");
-  auto& surfaces = content.AddComponent<SurfaceAssets>();
-  auto& unitAssets = content.AddComponent<UnitAssets>();
-  // Where the screens keep it: their canvases in front of the board.
-  auto& camera = scene.CreateObject("Camera");
-  camera.transform().SetLocalPosition({0, 0, -10});
-  camera.AddComponent<engine::Camera>().orthographicSize = 5;
   engine_->input().screen = {1000, 1000};
-  auto art = std::make_shared<BoardArt>();
-  GameArt::Fill(*art);
-  art->motion = options.motion;
-  gridView = &AddBoardView(scene.CreateObject("Board", &content), art);
-  IMapGridView* board = gridView;
-  auto& builder = content.AddComponent<UnitBuilder>();
-  auto& destroyer = content.AddComponent<UnitsViewDestroyer>();
-  auto& animProc = content.AddComponent<UnitAnimProc>();
-  auto& glide = scene.CreateObject("Glide", &content);
-  animProc.moving = &glide.AddComponent<UnitMovingAnim>();
-  glide.SetActive(false);
-  effectsTee_ = std::make_unique<TeeEffects>(effects, content.AddComponent<UnitEffectPlayer>());
-  animProc.effects = effectsTee_.get();
-  auto& winLose = content.AddComponent<WinLoseProcessor>();
-  auto& bonusBuilder = content.AddComponent<BonusBuilder>();
-  auto& ranks = content.AddComponent<RanksAssets>();
-  auto& perkPictures = content.AddComponent<PerksAssets>();
-  auto& sciencePictures = content.AddComponent<ScienceAssets>();
-  auto& bonusPictures = content.AddComponent<BonusAssets>();
-  auto& difPictures = content.AddComponent<DifAssets>();
-  auto& modeIcons = content.AddComponent<GameModeAssets>();
-  auto& aiPictures = content.AddComponent<AssetsAI>();
-  auto& resultColors = content.AddComponent<AssetsColors>();
-  GameArt::Fill(surfaces);
-  GameArt::Fill(unitAssets);
-  GameArt::Fill(ranks);
-  GameArt::Fill(perkPictures);
-  GameArt::Fill(sciencePictures);
-  GameArt::Fill(bonusPictures);
-  GameArt::Fill(difPictures);
-  GameArt::Fill(modeIcons);
-  GameArt::Fill(aiPictures);
-  GameArt::Fill(resultColors);
+  finger_ = std::make_unique<SimPointer>(*engine_);
 
-  auto& block = scene.CreateObject("Managers");
-  block.AddComponent<LangManager>();
-  // The pool parks its objects under the managers block, which outlives screens.
-  auto& prefabs = block.AddComponent<PrefabsManager>();
-  auto& poolObject = scene.CreateObject("Pool", &block);
-  // Far off the screen: a figure on its way back is parked there, still shown.
-  poolObject.transform().SetLocalPosition({1000, 1000, 0});
-  prefabs.prefabsPool = &poolObject.AddComponent<PrefabsPool>();
-  prefabs.tempPrefabObjects = &poolObject.AddComponent<TempPrefabObjectsFactory>();
-  prefabs.assets = &poolObject.AddComponent<PrefabsAssets>();
-  prefabs.prefabsPool->assets = prefabs.assets;
-  RegisterBoardTemplates(prefabs, art);
-  AddPopUpMessageTemplates(*prefabs.assets);
-  builder.pool = prefabs.prefabsPool;
-  destroyer.pool = prefabs.prefabsPool;
-  auto& assetsManager = block.AddComponent<AssetsManager>();
-  assetsManager.colors = &resultColors;
-  assetsManager.ai = &aiPictures;
-  block.AddComponent<DifManager>().assets = &difPictures;
-  block.AddComponent<EventsCheckManager>();
-  block.AddComponent<GameManager>().winLoseProcessor = &winLose;
-  block.AddComponent<GameModeManager>().assets = &modeIcons;
-  block.AddComponent<LevelManager>();
-  block.AddComponent<SurfaceManager>().assets = &surfaces;
-  block.AddComponent<MapManager>().gridView = board;
-  block.AddComponent<PerksManager>().assets = &perkPictures;
-  block.AddComponent<PlayerManager>();
-  block.AddComponent<TestAIManager>();
-  block.AddComponent<RaceManager>();
-  block.AddComponent<ScienceManager>().scienceAssets = &sciencePictures;
-  auto& units = block.AddComponent<UnitsManager>();
-  units.assets = &unitAssets;
-  units.builder = &builder;
-  units.destroyer = &destroyer;
-  units.animProc = &animProc;
-  auto& bonusManager = block.AddComponent<BonusManager>();
-  bonusManager.builder = &bonusBuilder;
-  bonusManager.assets = &bonusPictures;
-  block.AddComponent<TownsManager>();
-  block.AddComponent<TutorialManager>();
-  block.AddComponent<MissonsManager>();
-  block.AddComponent<CareerManager>().ranksAssets = &ranks;
-  block.AddComponent<AchievManager>();
-  block.AddComponent<SaveManager>();
-  if (options.dialogs) DialogsSetup::AddDialogsManager(block);
+  GameSceneOptions sceneOptions;
+  sceneOptions.addAIManager = [](engine::GameObject& block) -> AIManager& {
+    return block.AddComponent<TestAIManager>();
+  };
+  sceneOptions.startLoading = options.startUp;
+  sceneOptions.motion = options.motion;
+  scene_ = BuildGameScene(engine_->scene(), sceneOptions);
+  gridView = scene_.gridView;
+  effectsTee_ = std::make_unique<TeeEffects>(effects, *scene_.effects);
+  scene_.animProc->effects = effectsTee_.get();
+  if (options.startUp) return;
 
-  for (engine::IManager* m : block.GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
-  // Over the services the progress managers installed.
+  // The board in view.
+  scene_.camera->transform().SetLocalPosition(ScreenSetup::kMapView.position);
+  scene_.camera->orthographicSize = 5;
+  for (engine::IManager* m : scene_.managersBlock->GetComponentsInChildren<engine::IManager>(true)) m->Initialize();
+  // Over the services the managers installed.
+  sounds.next = SoundManager::Instance();
+  GameSounds::player = &sounds;
   if (options.recordFlow) {
     flow.Install();
   } else {
@@ -189,9 +112,35 @@ void World::Build(std::uint64_t seed) {
   if (options.dialogs) FlowPorts::dialogs = DialogsManager::Instance();
 }
 
+bool World::StartUp(float limit) {
+  const float step = 0.1f;
+  for (float t = 0; t < limit; t += step) {
+    if (scene_.startLoader && scene_.startLoader->failure) return false;
+    const ScreenManager* screens = ScreenManager::Instance();
+    if (screens && screens->currentScreen && screens->currentScreen->kind == DialogScreenKinds::MainMenu) return true;
+    advance(step);
+  }
+  return false;
+}
+
+void World::OpenScreen(DialogScreenKinds kind) { ScreenManager::Instance()->OpenScreen(kind); }
+
+void World::Render() {
+  renderer.SetOutputSize(engine_->input().screen);
+  engine::SceneRenderer().Render(engine_->scene(), renderer);
+}
+
+void World::Tap(const engine::GameObject& control) {
+  Render();
+  const engine::Rect r = control.GetComponent<engine::UIRect>()->rect();
+  finger_->Tap(control.transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+}
+
 void World::TearDown() {
   flowListeners_.reset();
+  finger_.reset();
   engine_.reset();
+  scene_ = {};
   effectsTee_.reset();
   FlowPorts::Reset();
   engine::IManager::ResetAllInstances();

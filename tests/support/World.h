@@ -1,7 +1,12 @@
-// A fresh headless game for one test: every manager built and initialised in
-// scene order, the game's pictures in the holders, the board's real views, a
-// simulated clock and seeded random. Destroying it resets every static
-// instance, so nothing leaks into the next test.
+// A fresh headless game for one test: the game's own scene (every manager,
+// the game's pictures in the holders, the board's real views, the dialogs,
+// the sound on the null audio device and the seven screens), every manager
+// initialised in scene order, a simulated clock and seeded random. Destroying
+// it resets every static instance, so nothing leaks into the next test.
+//
+// No screen is open: the board is in the camera's view, as the battle tests
+// expect. OpenScreen shows one; with `startUp` the game starts as it does for
+// a player, from the loading screen.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +19,16 @@
 #include "core/players/Player.h"
 #include "engine/Analytics.h"
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
+#include "presentation/GameScene.h"
+#include "presentation/screens/DialogScreenKinds.h"
 #include "presentation/views/BoardArt.h"
+#include "presentation/views/CellView.h"
 #include "presentation/views/MapGridView.h"
 #include "presentation/views/UnitView.h"
 #include "tests/support/FlowRecorders.h"
 #include "tests/support/Recorders.h"
+#include "tests/support/SimPointer.h"
 #include "tests/support/TempFolder.h"
 
 class MapGrid;
@@ -33,6 +43,11 @@ struct WorldOptions {
   // The real dialogs on their canvas, serving the flow's dialogs port in place
   // of the recorder.
   bool dialogs = false;
+  // The game's start-up: the loading screen opens and, as the world is
+  // advanced, its loader initialises the managers, reads the save and opens
+  // the main menu (StartUp plays it through). The game's own services then
+  // serve the flow: no recorder is installed over them.
+  bool startUp = false;
   // Still, the board shows no motion and no floating labels (see BoardMotion);
   // Idle, it moves as on screen.
   BoardMotion motion = BoardMotion::Still;
@@ -52,6 +67,20 @@ class World {
 
   engine::Engine& engine() { return *engine_; }
   void advance(float seconds) { engine_->Advance(seconds); }
+  // The scene as it was built: the camera, the screens, the loader.
+  GameScene& scene() { return scene_; }
+
+  // Plays the start-up until the main menu is open or the loader has
+  // stopped, at most `limit` seconds; true when the main menu opened.
+  bool StartUp(float limit = 60.0f);
+  // Shows the screen of `kind` as the game switches to it.
+  void OpenScreen(DialogScreenKinds kind);
+  // One frame drawn on `renderer`, sized to the screen: canvases are fitted
+  // and laid out, so their controls can be pressed.
+  void Render();
+  // A tap in the middle of a built control (an object with a UIRect), after
+  // a frame drawn so that it is laid out.
+  void Tap(const engine::GameObject& control);
   // Plays time until the human may act again (or the battle is decided), at
   // most `limit` seconds.
   void AdvanceToHumanTurn(float limit = 30.0f);
@@ -100,6 +129,8 @@ class World {
   // The board view: a cell view per cell with its drop target, and unit views
   // that can be pressed and dragged.
   MapGridView* gridView = nullptr;
+  // What Render draws on; it keeps the frame's draw list.
+  engine::NullRenderer renderer;
 
  private:
   void Build(std::uint64_t seed);
@@ -108,5 +139,7 @@ class World {
   WorldOptions options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Subscriptions> flowListeners_;
+  GameScene scene_;
+  std::unique_ptr<SimPointer> finger_;
   std::unique_ptr<IEffectPlayer> effectsTee_;
 };

@@ -25,8 +25,9 @@ TEST(GameArtTest, EveryPictureIsARelativeSvgListedOnce) {
   // difficulties, 5 modes, 21 ranks, 5 evil states, 35 figures; on the
   // board 6 frames, 3 derricks, 3 flags, 15 towns, the anomaly, the capture
   // bar, 2 power plates, 2 terrain badges, 3 markers; 11 effect shapes; 24
-  // pictures of the dialogs and controls, the two terrain badges among them.
-  EXPECT_EQ(all.size(), 225u);
+  // pictures of the dialogs and controls, the two terrain badges among them;
+  // 4 of the screens.
+  EXPECT_EQ(all.size(), 229u);
   EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
   for (const std::string& p : all) {
     SCOPED_TRACE(p);

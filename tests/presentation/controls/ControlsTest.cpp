@@ -359,6 +359,46 @@ TEST_F(BarTest, TheLoadingBarTakesItsEmptyPositionFromTheSceneAndGlidesOnlyOnceI
   EXPECT_NEAR(At(bar).x, -3, 0.01f);
 }
 
+// A fill that slides out of its bar shows only the part still inside it: the
+// left of the bar to the fill's right edge, that part of its picture.
+TEST_F(BarTest, AFillIsCutToItsBarWhereverItSlides) {
+  struct Case {
+    int cur, max;
+    float left, right;  // the drawn part, in the bar's units
+    float u, uWidth;    // the part of the picture
+  };
+  const Case cases[] = {
+      {0, 4, 0, 0, 0, 0}, {1, 4, -4, -2, 0.75f, 0.25f}, {2, 4, -4, 0, 0.5f, 0.5f}, {4, 4, -4, 4, 0, 1}, {9, 4, -4, 4, 0, 1},
+  };
+  auto& bar = MakeBar<ProgressBarViewNoAnimHor>({-8, 0, 0});
+  bar.maxLeft = -8;
+  bar.barWidth = 8;
+  auto& fill = static_cast<engine::UIImage&>(*bar.energyValue);
+  fill.size = {8, 1};
+  fill.SetSprite({"fill.svg"});
+  for (const Case& c : cases) {
+    bar.UpdateView(c.cur, c.max);
+    const float x = At(bar).x;
+    const std::string what = std::to_string(c.cur) + "/" + std::to_string(c.max);
+    EXPECT_NEAR(fill.size.x, c.right - c.left, 1e-4f) << what;
+    if (c.right <= c.left) continue;
+    EXPECT_NEAR(x - fill.pivot.x * fill.size.x, c.left, 1e-4f) << what;
+    EXPECT_NEAR(fill.uvRect.x, c.u, 1e-4f) << what;
+    EXPECT_NEAR(fill.uvRect.width, c.uWidth, 1e-4f) << what;
+  }
+
+  // Gliding, it is cut on every frame of the way.
+  auto& loading = MakeBar<ProgressBarView>({-8, 0, 0});
+  loading.barWidth = 8;
+  loading.energyValue->size = {8, 1};
+  loading.Initialize();
+  EXPECT_EQ(loading.energyValue->size.x, 0) << "placed empty, it shows nothing";
+  loading.UpdateView(1, 1);
+  engine.Advance(0.4f);  // two units of eight on its way
+  EXPECT_NEAR(loading.energyValue->size.x, 2, 0.2f);
+  EXPECT_NEAR(At(loading).x - loading.energyValue->pivot.x * loading.energyValue->size.x, -4, 1e-4f);
+}
+
 TEST_F(BarTest, AnExperienceBarJumpsAtOnceAndMovesItsSecondFillOnlyWhenItHasOne) {
   auto& bar = MakeBar<ProgressBarViewNoAnimHor>({-8, 1, 0});
   bar.maxLeft = -8;

@@ -1,0 +1,6 @@
+#include "presentation/screens/ScreenPrefab.h"
+
+void ScreenPrefab::Initialize() {
+  canvas->camera = engine::Camera::main;
+  smoothly->Initialize();
+}
