@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the built game in a real X window as a person would: a virtual X
-# display, a fresh data folder, SDL's software renderer and its disk audio
+# display of its own (with-xvfb), a fresh data folder, SDL's software renderer and its disk audio
 # driver, the mouse and keys through xdotool, screenshots read back by
 # ImageMagick and checked by regions. Where to press comes from the layout
 # helper, which builds the same scene at the same window size.
@@ -31,30 +31,22 @@ fail() {
 for tool in Xvfb xdotool import convert cmp; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
 done
+# On a display of its own, whatever display the caller has.
+if [ -z "${ORVANTA_WINDOW_TEST_DISPLAY:-}" ]; then
+  ORVANTA_WINDOW_TEST_DISPLAY=1 exec "$(dirname "$0")/with-xvfb" "$SIZE" "$0" "$@"
+fi
 
 mkdir -p "$OUT"
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-window-XXXXXX")
-xvfb_pid="" game_pid=""
+game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# ---- the display and the game ----
-
-start_display() {
-  Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -1 "$work/display")"
-}
+# ---- the game ----
 
 start_game() {
   mkdir -p "$work/home"
@@ -198,7 +190,6 @@ play() {
     where=$("$LAYOUT" "$SIZE" "${controls[@]}") || fail "the layout helper could not place ${controls[*]}"
     while read -r name x y; do centre[$name]="$x $y"; done <<<"$where"
   fi
-  start_display
   start_game
   while read -r line; do
     [ -n "$line" ] || continue
