@@ -40,7 +40,7 @@ mkdir -p "$OUT"
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-window-XXXXXX")
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -65,9 +65,10 @@ shoot() {
   import -window "$window" "$work/shot.png" 2>/dev/null || return 1
 }
 
-# "r g b deviation" of a box of the last screenshot, each 0..1.
+# "r g b deviation" of a box ("x y w h") of the last screenshot, each 0..1.
 region() {
-  local x=$1 y=$2 w=$3 h=$4
+  local x y w h
+  read -r x y w h <<<"$1"
   convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage \
     -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b] %[fx:standard_deviation]' info:
 }
@@ -87,13 +88,13 @@ holds() {
 # The screens as the window shows them: each true when the last screenshot is it.
 screen_Loading() {
   # The night sky behind the emblem, and the emblem drawn on it.
-  holds "$(region 0 0 540 960)" 'r + g + b > 0.3' &&
-    holds "$(region 0 0 540 40)" 'b < 0.4' &&
-    holds "$(region $(control_box Loading:Logo 400 120))" 'd > 0.12'
+  holds "$(region "0 0 540 960")" 'r + g + b > 0.3' &&
+    holds "$(region "0 0 540 40")" 'b < 0.4' &&
+    holds "$(region "$(control_box Loading:Logo 400 120)")" 'd > 0.12'
 }
 screen_MainMenu() {
   # The day sky of the menu's backdrop.
-  holds "$(region 0 0 540 120)" 'b > 0.6 && r < 0.6'
+  holds "$(region "0 0 540 120")" 'b > 0.6 && r < 0.6'
 }
 
 # ---- the steps ----
@@ -114,11 +115,14 @@ step_shot() { cp "$work/shot.png" "$OUT/$1.png"; }
 
 step_ink() {
   local values
-  values=$(region $(control_box "$1" "$2" "$3"))
+  values=$(region "$(control_box "$1" "$2" "$3")")
   holds "$values" 'd > 0.08' || fail "nothing drawn at $1 (r g b deviation: $values)"
 }
 
-point_at() { xdotool mousemove --window "$window" ${centre[$1]:?no centre for $1}; }
+point_at() {
+  local at=${centre[$1]:?no centre for $1}
+  xdotool mousemove --window "$window" "${at% *}" "${at#* }"
+}
 
 step_press() {
   point_at "$1"
@@ -145,6 +149,7 @@ step_drag() {
 }
 
 step_key() {
+  xdotool windowfocus "$window" 2>/dev/null || true
   xdotool key "$1"
   sleep 0.2
 }
