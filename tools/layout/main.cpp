@@ -6,7 +6,8 @@
 //   MainMenu:Play 270 700
 //
 // A control is a screen kind and the name of an object on that screen (the
-// first one found, depth first). Each screen is opened once, the loading
+// first one found, depth first); on the map screen Cell(x,y) is the middle of
+// the board's cell at column x, row y. Each screen is opened once, the loading
 // screen first: it gives its content up when another opens. An unknown
 // screen or control is an error (exit 1), so a renamed control fails loudly.
 #include <unistd.h>
@@ -33,6 +34,7 @@
 #include "engine/SceneRenderer.h"
 #include "presentation/GameScene.h"
 #include "presentation/screens/ScreenManager.h"
+#include "presentation/views/MapGridView.h"
 
 namespace {
 
@@ -70,6 +72,15 @@ engine::ScreenSize ParseSize(const std::string& arg) {
     throw std::runtime_error("'" + arg + "' is not WIDTHxHEIGHT");
   }
   return {w, h};
+}
+
+// The view of the board's cell named Cell(x,y); null for another name.
+const engine::GameObject* FindCell(const MapGridView& board, const std::string& name) {
+  int x = 0, y = 0;
+  char end = 0;
+  if (std::sscanf(name.c_str(), "Cell(%d,%d%c", &x, &y, &end) != 3 || end != ')') return nullptr;
+  const ICellView* view = board.GetCellView(x, y);
+  return view ? &view->transform().gameObject() : nullptr;
 }
 
 const engine::GameObject* FindObject(const engine::GameObject& root, std::string_view name) {
@@ -136,7 +147,9 @@ int Run(int argc, char** argv) {
     const engine::GameObject& screen = game.screenManager->GetDialogScreen(kind).gameObject();
     for (std::size_t i = 0; i < controls.size(); ++i) {
       if (controls[i].screen != kind) continue;
-      const engine::GameObject* control = FindObject(screen, controls[i].object);
+      const engine::GameObject* control = kind == DialogScreenKinds::Map ? FindCell(*game.gridView, controls[i].object)
+                                                                         : nullptr;
+      if (!control) control = FindObject(screen, controls[i].object);
       if (!control) throw std::runtime_error("no control '" + controls[i].arg + "'");
       found[i] = PixelCentre(*control, size);
     }
