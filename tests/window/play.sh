@@ -10,7 +10,7 @@
 # The road is the list of steps at the bottom, one a line:
 #   see SCREEN SECONDS     wait until the window shows SCREEN (see screen_*)
 #   shot NAME              keep the last screenshot as OUT_DIR/NAME.png
-#   ink CONTROL W H        something is drawn in the W x H box at CONTROL
+#   ink CONTROL W H        something is drawn in the W x H box at CONTROL (a new screenshot)
 #   press CONTROL          press and release on CONTROL
 #   drag FROM TO           press on FROM, move there in steps, release on TO
 #   key KEY                press and release a key (xdotool's key names)
@@ -87,10 +87,9 @@ holds() {
 
 # The screens as the window shows them: each true when the last screenshot is it.
 screen_Loading() {
-  # The night sky behind the emblem, and the emblem drawn on it.
+  # Not black, under a night sky.
   holds "$(region "0 0 540 960")" 'r + g + b > 0.3' &&
-    holds "$(region "0 0 540 40")" 'b < 0.4' &&
-    holds "$(region "$(control_box Loading:Logo 400 120)")" 'd > 0.12'
+    holds "$(region "0 0 540 40")" 'b < 0.4'
 }
 screen_MainMenu() {
   # The day sky of the menu's backdrop.
@@ -113,10 +112,14 @@ step_see() {
 
 step_shot() { cp "$work/shot.png" "$OUT/$1.png"; }
 
+# Pictures fade in, so the box is looked at again for a while.
 step_ink() {
-  local values
-  values=$(region "$(control_box "$1" "$2" "$3")")
-  holds "$values" 'd > 0.08' || fail "nothing drawn at $1 (r g b deviation: $values)"
+  local values="" deadline=$((SECONDS + 5))
+  while ((SECONDS <= deadline)); do
+    shoot && values=$(region "$(control_box "$1" "$2" "$3")") && holds "$values" 'd > 0.12' && return 0
+    sleep 0.2
+  done
+  fail "nothing drawn at $1 (r g b deviation: $values)"
 }
 
 point_at() {
@@ -207,8 +210,8 @@ play() {
 
 play <<'STEPS'
 see Loading 20
-shot loading
 ink Loading:Logo 400 120
+shot loading
 see MainMenu 60
 shot main-menu
 sound 5
