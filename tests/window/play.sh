@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the built game in a real X window as a person would: a virtual X
-# display of its own (with-xvfb), a fresh data folder, SDL's software renderer and its disk audio
-# driver, the mouse and keys through xdotool, screenshots read back by
-# ImageMagick and checked by regions. Where to press comes from the layout
+# display of its own (with-xvfb), a fresh data folder, SDL's software
+# renderer and its disk audio driver, the mouse and keys through xdotool,
+# screenshots read back by ImageMagick and checked by regions. Where to press comes from the layout
 # helper, which builds the same scene at the same window size.
 #
 #   play.sh GAME LAYOUT OUT_DIR
