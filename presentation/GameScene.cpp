@@ -32,6 +32,7 @@
 #include "presentation/screens/selectrace/SelectRaceScreenBuilder.h"
 #include "presentation/sound/SoundSetup.h"
 #include "presentation/startup/StartLoader.h"
+#include "presentation/tutorial/TutorialCursorSetup.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "presentation/effects/UnitAnimation.h"
 #include "presentation/views/BoardTemplates.h"
@@ -164,7 +165,7 @@ GameScene BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) 
   bonusManager.builder = &bonusBuilder;
   bonusManager.assets = art.bonuses;
   block.AddComponent<TownsManager>();
-  block.AddComponent<TutorialManager>();
+  TutorialCursorSetup::AddTutorialCursor(content, block.AddComponent<TutorialManager>());
   block.AddComponent<MissonsManager>();
   block.AddComponent<CareerManager>().ranksAssets = art.ranks;
   block.AddComponent<AchievManager>();
