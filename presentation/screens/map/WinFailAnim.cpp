@@ -1,0 +1,90 @@
+#include "presentation/screens/map/WinFailAnim.h"
+
+#include "core/flow/GameManager.h"
+#include "core/flow/GameModeManager.h"
+#include "core/flow/Sounds.h"
+#include "core/messages/MessageKinds.h"
+#include "presentation/screens/ScreenManager.h"
+#include "presentation/screens/map/MapScreen.h"
+
+void WinAnim::AfterShowed() {
+  if (animContr) animContr->OnWinShowed();
+}
+
+void AfterWinShowed::OnStateExit(engine::Animator& animator) {
+  if (auto* win = animator.gameObject().GetComponent<WinAnim>()) win->AfterShowed();
+}
+
+void WinFailAnim::ShowWin() {
+  win->gameObject().SetActive(true);
+  fail->gameObject().SetActive(false);
+  isWin = true;
+  gameObject().SetActive(true);
+}
+
+void WinFailAnim::ShowFail() {
+  win->gameObject().SetActive(false);
+  fail->gameObject().SetActive(true);
+  isWin = false;
+  gameObject().SetActive(true);
+}
+
+void WinFailAnim::SwitchOff() {
+  gameObject().SetActive(false);
+  win->gameObject().SetActive(false);
+  fail->gameObject().SetActive(false);
+}
+
+void WinFailAnim::OnEnable() { StartRoutine(isWin ? WinSounds() : FailSounds()); }
+
+engine::Routine WinFailAnim::WinSounds() {
+  co_await engine::Wait{0.2f};
+  GameSounds::Play(Sounds::LevelWin2);
+  co_await engine::Wait{1.0f};
+  GameSounds::Play(Sounds::LevelWin1);
+  co_await engine::Wait{2.0f};
+  GameSounds::Play(Sounds::BattleResult);
+}
+
+engine::Routine WinFailAnim::FailSounds() {
+  co_await engine::Wait{0};
+  GameSounds::Play(Sounds::LevelLose2);
+  co_await engine::Wait{0.8f};
+  GameSounds::Play(Sounds::LevelLose1);
+  co_await engine::Wait{1.0f};
+  GameSounds::Play(Sounds::BattleResult);
+}
+
+void WinFailAnimContr::Initialize() {
+  anim->win->animContr = this;
+  anim->fail->animContr = this;
+  bg->Initialize();
+  subscriptions_.Add(MessageKinds::OPEN_FINISH_SCREEN, [this] { ShowWinFail(); });
+}
+
+void WinFailAnimContr::ShowWinFail() {
+  if (GameManager::Instance()->state == GameStates::PlayerWin) {
+    anim->ShowWin();
+  } else {
+    anim->ShowFail();
+  }
+  bg->Show();
+  gameObject().SetActive(true);
+}
+
+void WinFailAnimContr::OnWinShowed() {
+  anim->SwitchOff();
+  mapScreen->smoothly->Hide([this] { OnMapHide(); });
+}
+
+void WinFailAnimContr::OnMapHide() {
+  const bool career = GameModeManager::Instance()->gameModeType == GameModeTypes::Career;
+  ScreenManager::Instance()->OpenScreen(career ? DialogScreenKinds::FinishScreenCareer : DialogScreenKinds::Finish);
+  HideSlowly();
+}
+
+void WinFailAnimContr::HideSlowly() {
+  bg->Hide([this] { SwitchOff(); });
+}
+
+void WinFailAnimContr::SwitchOff() { gameObject().SetActive(false); }
