@@ -24,6 +24,7 @@ constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1},
     kBottomRight{1, 0};
 constexpr float kBandHeight = 200;
 constexpr int kPerkSlots = 5;
+constexpr float kFigureScale = 200;
 constexpr int kWaveIcons = 4;
 // The board's extent in world units, with a margin for a finger that lands on its edge.
 constexpr Vec2 kBoardCover{5.4f, 6.4f};
@@ -36,27 +37,29 @@ C& AddPiece(GameObject& body, const char* name, const Anchoring& at, GameObject*
   return obj.AddComponent<C>();
 }
 
-// A bar: its back picture, and its fill sliding inside it.
-ProgressBarViewHorAnim& AddBar(GameObject& parent, const engine::Sprite& back, const engine::Sprite& fill,
-                               const Anchoring& at) {
-  GameObject& bar = Build(Image(back).Named("Bar"), parent, at);
+// A bar of `size` centred at `at`: its back picture, and its fill sliding inside it.
+ProgressBarView& AddBar(GameObject& parent, const engine::Sprite& back, const engine::Sprite& fill,
+                               const Anchoring& at, Vec2 parentSize) {
+  GameObject& bar = Build(Image(back).Named("Bar"), parent, at, parentSize);
   bar.GetComponent<engine::UIImage>()->preserveAspect = false;
-  auto& view = bar.AddComponent<ProgressBarViewHorAnim>();
+  auto& view = bar.AddComponent<ProgressBarView>();
   GameObject& fillObj = bar.scene().CreateObject("Fill", &bar);
-  fillObj.transform().SetLocalPosition({0, 0, -0.5f});
   auto& image = fillObj.AddComponent<engine::UIImage>();
   image.SetSprite(fill);
+  image.preserveAspect = false;
   image.size = at.size;
   view.energyValue = &image;
   view.barWidth = at.size.x;
-  view.maxLeft = -at.size.x;
   view.speed = at.size.x * 1.5f;  // a full bar in two thirds of a second
-  fillObj.transform().SetLocalPosition({view.maxLeft, 0, -0.5f});
+  // Placed empty, to the bar's left; the bar takes that for its empty end.
+  fillObj.transform().SetLocalPosition({-at.size.x, 0, -0.5f});
+  view.Initialize();
   return view;
 }
 
 // The goal counters sit at one place; only the battle's own is shown.
-const Anchoring kGoalPlace = Pinned(kTop, {380, 130}, {0, -36});
+constexpr Vec2 kGoalSize{330, 130};
+const Anchoring kGoalPlace = Pinned(kTopLeft, kGoalSize, {190, -36});
 
 template <class C>
 C& AddGoal(GameObject& body, const char* name, const engine::Sprite& icon, engine::UIText** value) {
@@ -67,7 +70,7 @@ C& AddGoal(GameObject& body, const char* name, const engine::Sprite& icon, engin
   if (value) {
     row.push_back(Text().Font(64).Bold().Align(engine::TextAnchor::MiddleLeft).Into(*value).Named("Value"));
   }
-  Build(Row(std::move(row)).Gap(16), *obj, Stretched());
+  Build(Row(std::move(row)).Gap(16), *obj, Stretched(), kGoalSize);
   return goal;
 }
 
@@ -98,12 +101,12 @@ void AddBands(GameObject& body) {
 
 PlayerNewUnitView& AddNewUnitSlot(GameObject& body) {
   GameObject* obj = nullptr;
-  auto& view = AddPiece<PlayerNewUnitView>(body, "NewUnitSlot", Pinned(kBottomLeft, {230, 230}, {30, 40}), &obj);
-  Build(Image(HudArt::kSlotOff).Named("Background").Into(view.bg), *obj, Stretched());
-  GameObject& place = body.scene().CreateObject("Figure", obj);
-  // Figures are a board cell high: this many canvas units on the slot.
-  place.transform().SetLocalScale({190, 190, 1});
-  place.transform().SetLocalPosition({0, 0, -1});
+  constexpr Vec2 kSlot{230, 230};
+  auto& view = AddPiece<PlayerNewUnitView>(body, "NewUnitSlot", Pinned(kBottomLeft, kSlot, {30, 40}), &obj);
+  Build(Image(HudArt::kSlotOff).Named("Background").Into(view.bg), *obj, Stretched(), kSlot);
+  GameObject& place = Build(Anchor().Named("Figure"), *obj, Centred(kSlot), kSlot);
+  // A figure is drawn a board cell high: this many canvas units on the slot.
+  place.transform().SetLocalScale({kFigureScale, kFigureScale, 1});
   view.unitPlace = &place.transform();
   view.bgActive = HudArt::kSlotOn;
   view.bgInActive = HudArt::kSlotOff;
@@ -119,11 +122,12 @@ PlayerNewUnitView& AddNewUnitSlot(GameObject& body) {
 
 PlayerTurnInfo& AddTurnSign(GameObject& body) {
   GameObject* obj = nullptr;
-  auto& sign = AddPiece<PlayerTurnInfo>(body, "TurnSign", Pinned(kBottomRight, {300, 330}, {-24, 30}), &obj);
+  constexpr Vec2 kSign{300, 330};
+  auto& sign = AddPiece<PlayerTurnInfo>(body, "TurnSign", Pinned(kBottomRight, kSign, {-24, 20}), &obj);
   PlayerTurnInfo* self = &sign;
   Build(Column({IconButton(HudArt::kTurnPlayer, [self] { self->NextTurn(); }).Size(240).Named("Skip").Into(sign.image),
                 Text().Font(44).Bold().Into(sign.label).Named("Label")}),
-        *obj, Stretched());
+        *obj, Stretched(), kSign);
   sign.sPlayer = HudArt::kTurnPlayer;
   sign.sEnemy = HudArt::kTurnEnemy;
   return sign;
@@ -131,44 +135,51 @@ PlayerTurnInfo& AddTurnSign(GameObject& body) {
 
 AIEnergyCounter& AddOpponentCounter(GameObject& body) {
   GameObject* obj = nullptr;
-  auto& counter = AddPiece<AIEnergyCounter>(body, "OpponentCounter", Pinned(kTopRight, {400, 190}, {-24, -24}), &obj);
+  constexpr Vec2 kCounter{420, 170};
+  auto& counter = AddPiece<AIEnergyCounter>(body, "OpponentCounter", Pinned(kTopRight, kCounter, {-24, -20}), &obj);
   AIEnergyCounter* self = &counter;
   Nodes icons{IconButton(HudArt::kWaveIcon, [self] { self->OnClick(); }).Size(100).Named("Wave"),
               Image(HudArt::kWaveIcon).Size(80).Into(counter.sEvilLevel).Named("Level")};
   counter.sEvilsCount.resize(kWaveIcons);
   for (engine::UIImage*& icon : counter.sEvilsCount) icons.push_back(Image(HudArt::kWaveIcon).Size(54).Into(icon));
   icons.push_back(Space());
-  Build(Row(std::move(icons)).Gap(6), *obj, Pinned(kTopLeft, {400, 110}));
-  counter.bar = &AddBar(*obj, HudArt::kAIBarBack, HudArt::kAIBarFill, Pinned(kBottomLeft, {400, 56}, {0, 10}));
+  Build(Row(std::move(icons)).Gap(6), *obj, Pinned(kTopLeft, {kCounter.x, 100}), kCounter);
+  counter.bar = &AddBar(*obj, HudArt::kAIBarBack, HudArt::kAIBarFill, Centred({kCounter.x, 56}, {0, -50}), kCounter);
   return counter;
 }
 
+// The science button in its ring, which fills toward the next science.
 PlayerScienceCounterView& AddScienceCounter(GameObject& body) {
   GameObject* obj = nullptr;
-  auto& science = AddPiece<PlayerScienceCounterView>(body, "Science", Pinned(kBottom, {520, 160}, {130, 30}), &obj);
+  constexpr Vec2 kScience{170, 170};
+  auto& science = AddPiece<PlayerScienceCounterView>(body, "Science", Pinned(kTopLeft, kScience, {200, -16}), &obj);
   PlayerScienceCounterView* self = &science;
+  science.bar = &AddBar(*obj, HudArt::kScienceBarBack, HudArt::kScienceBarFill, Centred(kScience), kScience);
   GameObject* button = nullptr;
   Build(IconButton(HudArt::kScienceButton, [self] { self->OnClick(); })
             .Named("Button")
             .Into(science.buttonImage)
             .Into(button),
-        *obj, Pinned(kTopLeft, {150, 150}));
+        *obj, Centred({112, 112}), kScience);
+  button->transform().SetLocalPosition({0, 0, -1});
   science.barAnimator = &button->AddComponent<engine::Animator>();
   science.barAnimator->SetController(ScienceBump());
   science.spriteButton = HudArt::kScienceButton;
   science.spriteButtonNewScience = HudArt::kScienceButtonNew;
-  science.bar = &AddBar(*obj, HudArt::kScienceBarBack, HudArt::kScienceBarFill, Pinned({1, 0.5f}, {350, 56}, {0, 0}));
   return science;
 }
 
 PerksViewPanel& AddPerkPanel(GameObject& body, GameObject& board, ButtonShowPerksPanel*& button) {
   // The panel over the bottom band, shown by the HUD's perk button.
   GameObject* panelObj = nullptr;
-  auto& panel = AddPiece<PerksViewPanel>(body, "PerkPanel", Pinned(kBottom, {1060, 400}, {0, 12}), &panelObj);
-  PerksViewPanel* self = &panel;
+  constexpr Vec2 kPanel{1060, 410};
+  constexpr Vec2 kButton{170, 170};
+  // The button first: the panel, drawn after it, covers it while open.
   GameObject* buttonObj = nullptr;
-  button = &AddPiece<ButtonShowPerksPanel>(body, "PerksButton", Pinned(kBottomLeft, {160, 160}, {290, 60}), &buttonObj);
-  Build(IconButton(HudArt::kButtonPerks, [self] { self->Show(); }).Named("Open"), *buttonObj, Stretched());
+  button = &AddPiece<ButtonShowPerksPanel>(body, "PerksButton", Pinned(kBottomLeft, kButton, {290, 30}), &buttonObj);
+  auto& panel = AddPiece<PerksViewPanel>(body, "PerkPanel", Pinned(kBottom, kPanel, {0, 10}), &panelObj);
+  PerksViewPanel* self = &panel;
+  Build(IconButton(HudArt::kButtonPerks, [self] { self->Show(); }).Named("Open"), *buttonObj, Stretched(), kButton);
 
   auto& container = panelObj->AddComponent<PerksViewPanelPerksContainer>();
   Nodes slots;
@@ -176,19 +187,20 @@ PerksViewPanel& AddPerkPanel(GameObject& body, GameObject& board, ButtonShowPerk
   std::vector<engine::UIImage*> slotImages(kPerkSlots);
   for (int i = 0; i < kPerkSlots; ++i) {
     slots.push_back(IconButton(HudArt::kButtonPerks, nullptr)
-                        .Size(170)
+                        .Size(160)
                         .Named("Perk" + std::to_string(i + 1))
                         .Into(slotObjects[static_cast<std::size_t>(i)])
                         .Into(slotImages[static_cast<std::size_t>(i)]));
   }
   Build(Panel(HudArt::kPerkPanel,
-              {Title(LocalStrings::Perk_Label_YourPerks).Size(70),
-               Row(std::move(slots)).Gap(20).Size(180),
+              {Title(LocalStrings::Perk_Label_YourPerks).Size(52),
+               Row(std::move(slots)).Gap(24).Size(166),
                ButtonRow({Button(UiArt::kButton, LocalStrings::Perk_Label_Button_Hide_Perks, [self] { self->Close(); })
                               .Named("Hide")},
-                         100)})
+                         96)})
+            .Pad(48)
             .Into(panel.BG),
-        *panelObj, Stretched());
+        *panelObj, Stretched(), kPanel);
   for (int i = 0; i < kPerkSlots; ++i) {
     GameObject& slot = *slotObjects[static_cast<std::size_t>(i)];
     auto& view = slot.AddComponent<PerkView>();
@@ -229,9 +241,9 @@ HudParts BuildBattleHud(GameObject& body, GameObject& board) {
         Pinned(kTopLeft, {130, 130}, {30, -36}));
 
   GameObject* energyObj = nullptr;
-  auto& energy =
-      AddPiece<PlayerEnergyCounter>(body, "Energy", Pinned(kBottomLeft, {400, 60}, {290, 250}), &energyObj);
-  energy.bar = &AddBar(*energyObj, HudArt::kEnergyBarBack, HudArt::kEnergyBarFill, Centred({400, 60}));
+  constexpr Vec2 kEnergy{420, 60};
+  auto& energy = AddPiece<PlayerEnergyCounter>(body, "Energy", Pinned(kBottomLeft, kEnergy, {290, 220}), &energyObj);
+  energy.bar = &AddBar(*energyObj, HudArt::kEnergyBarBack, HudArt::kEnergyBarFill, Centred(kEnergy), kEnergy);
   PlayerNewUnitView& slot = AddNewUnitSlot(body);
   PlayerTurnInfo& sign = AddTurnSign(body);
   AIEnergyCounter& opponent = AddOpponentCounter(body);
@@ -254,7 +266,7 @@ HudParts BuildBattleHud(GameObject& body, GameObject& board) {
   auto& tutorial = AddPiece<TutorialInfoButton>(body, "TutorialButton", kGoalPlace, &tutorialObj);
   TutorialInfoButton* tutorialSelf = &tutorial;
   Build(IconButton(HudArt::kButtonTutorial, [tutorialSelf] { tutorialSelf->OnClick(); }).Named("Button"),
-        *tutorialObj, Centred({130, 130}));
+        *tutorialObj, Pinned({0, 0.5f}, {130, 130}), kGoalSize);
 
   ButtonShowPerksPanel* perksButton = nullptr;
   PerksViewPanel& panel = AddPerkPanel(body, board, perksButton);
