@@ -1,9 +1,9 @@
 // A full battle frame drawn by the SDL renderer with the software renderer on
-// SDL's offscreen driver: the board's real views (30 cells with their
-// surfaces, sites, capture bars and lit frames, up to ten figures a side
-// with their power numbers and markers, one held in mid-drag) under the
-// HUD's stand-in, every picture and text drawn from the caches, and the
-// present, with nothing read back.
+// SDL's offscreen driver: the game's map screen with the board's real views
+// (30 cells with their surfaces, sites, capture bars and lit frames, up to
+// ten figures a side with their power numbers and markers, one held in
+// mid-drag) on the map's backdrop under its HUD, every picture and text
+// drawn from the caches, and the present, with nothing read back.
 #include <benchmark/benchmark.h>
 
 #include "tests/sdl/support/BoardScene.h"
@@ -14,7 +14,7 @@ namespace {
 void BM_SdlBattleFrame(benchmark::State& state) {
   const engine::ScreenSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   shots::ScopedRoots roots(shots::GameRoots());
-  shots::BoardScene board = shots::BuildBoardScene(GameModes::OilCapture, 3, BoardMotion::Still, true);
+  shots::BoardScene board = shots::BuildBoardScene(GameModes::OilCapture, 3, BoardMotion::Still, true, true);
   engine::Scene& scene = board.world->engine().scene();
   shots::OffscreenScreen screen(size);
   screen.sceneRenderer().Prepare(scene, screen.renderer());

@@ -35,24 +35,27 @@ void WinFailAnim::SwitchOff() {
   fail->gameObject().SetActive(false);
 }
 
-void WinFailAnim::OnEnable() { StartRoutine(isWin ? WinSounds() : FailSounds()); }
+namespace {
 
-engine::Routine WinFailAnim::WinSounds() {
-  co_await engine::Wait{0.2f};
-  GameSounds::Play(Sounds::LevelWin2);
-  co_await engine::Wait{1.0f};
-  GameSounds::Play(Sounds::LevelWin1);
-  co_await engine::Wait{2.0f};
-  GameSounds::Play(Sounds::BattleResult);
+constexpr EndSound kWinSounds[] = {{0.2f, Sounds::LevelWin2}, {1.0f, Sounds::LevelWin1}, {2.0f, Sounds::BattleResult}};
+// The first at the next frame.
+constexpr EndSound kFailSounds[] = {{0, Sounds::LevelLose2}, {0.8f, Sounds::LevelLose1}, {1.0f, Sounds::BattleResult}};
+
+}  // namespace
+
+void WinFailAnim::OnEnable() {
+  if (isWin) {
+    StartRoutine(PlaySounds(kWinSounds));
+  } else {
+    StartRoutine(PlaySounds(kFailSounds));
+  }
 }
 
-engine::Routine WinFailAnim::FailSounds() {
-  co_await engine::Wait{0};
-  GameSounds::Play(Sounds::LevelLose2);
-  co_await engine::Wait{0.8f};
-  GameSounds::Play(Sounds::LevelLose1);
-  co_await engine::Wait{1.0f};
-  GameSounds::Play(Sounds::BattleResult);
+engine::Routine WinFailAnim::PlaySounds(std::span<const EndSound> sounds) {
+  for (const EndSound& s : sounds) {
+    co_await engine::Wait{s.wait};
+    GameSounds::Play(s.sound);
+  }
 }
 
 void WinFailAnimContr::Initialize() {

@@ -3,6 +3,9 @@
 // result screen opens.
 #pragma once
 
+#include <span>
+
+#include "core/flow/Sounds.h"
 #include "engine/Animator.h"
 #include "engine/Bus.h"
 #include "engine/Engine.h"
@@ -28,6 +31,12 @@ struct AfterWinShowed {
   static void OnStateExit(engine::Animator& animator);
 };
 
+// A sound of the end's sequence, after its wait in seconds from the one before.
+struct EndSound {
+  float wait;
+  Sounds sound;
+};
+
 class WinFailAnim : public PrefabClass {
  public:
   WinAnim* win = nullptr;
@@ -43,8 +52,7 @@ class WinFailAnim : public PrefabClass {
   void OnEnable() override;
 
  private:
-  engine::Routine WinSounds();
-  engine::Routine FailSounds();
+  engine::Routine PlaySounds(std::span<const EndSound> sounds);
 };
 
 class WinFailAnimContr : public engine::Component {
