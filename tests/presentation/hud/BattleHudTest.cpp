@@ -12,6 +12,7 @@
 #include "presentation/hud/HudArt.h"
 #include "presentation/hud/HudPieces.h"
 #include "presentation/hud/PerksPanel.h"
+#include "presentation/tutorial/TutorialManager.h"
 #include "tests/presentation/hud/HudTestSupport.h"
 
 namespace {
@@ -170,6 +171,38 @@ TEST_F(BattleHudTest, AScienceNoticeForTheOpponentLeavesTheBarAlone) {
   EXPECT_EQ(science.buttonImage->sprite().path, "marker.svg");
   engine::bus().Broadcast(MessageKinds::ON_SCIENCE_COUNTER_UP, &world.human());
   EXPECT_NE(science.buttonImage->sprite().path, "marker.svg");
+}
+
+// The cursor port, as the tutorial's cursor will serve it.
+class CursorLog : public ICursorAnimProcessor {
+ public:
+  void PlayMoving(engine::Transform* from, engine::Transform* to) override { moves.push_back({from, to}); }
+  void PlayPoint(engine::Transform*) override {}
+  void Stop() override { ++stops; }
+  std::vector<std::pair<engine::Transform*, engine::Transform*>> moves;
+  int stops = 0;
+};
+
+TEST_F(BattleHudTest, TheTutorialMapShowsTheTaskAndRunsTheCursorFromTheSlotWhileOpen) {
+  CursorLog cursor;
+  TutorialManager& tutorial = *TutorialManager::Instance();
+  tutorial.cursorAnimProcessor = &cursor;
+  world.StartBattle(GameModes::Tutorial);
+  tutorial.StartTutorial();
+  const std::size_t logged = world.flow.log.size();
+  world.OpenScreen(DialogScreenKinds::Map);
+  ASSERT_TRUE(Shown(Piece<InterfaceViewTutorialAnimationComp>(world)));
+  EXPECT_EQ(world.flow.log.at(logged).rfind("Tutorial: ", 0), 0u);
+  ASSERT_FALSE(cursor.moves.empty());
+  EXPECT_EQ(cursor.moves.back().first, &Piece<PlayerNewUnitView>(world).transform());
+  const int stops = cursor.stops;
+  world.OpenScreen(DialogScreenKinds::MainMenu);
+  EXPECT_GT(cursor.stops, stops);
+  // Back again: the task once more, the cursor restarted.
+  const std::size_t moves = cursor.moves.size();
+  world.OpenScreen(DialogScreenKinds::Map);
+  EXPECT_GT(cursor.moves.size(), moves);
+  tutorial.cursorAnimProcessor = nullptr;
 }
 
 }  // namespace
