@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/waves/I_AI_WaveGenerationEst.h"
+#include "core/board/MapGrid.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
@@ -14,6 +15,7 @@
 #include "presentation/hud/PerksPanel.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "tests/presentation/hud/HudTestSupport.h"
+#include "tests/support/SimPointer.h"
 
 namespace {
 
@@ -171,6 +173,28 @@ TEST_F(BattleHudTest, AScienceNoticeForTheOpponentLeavesTheBarAlone) {
   EXPECT_EQ(science.buttonImage->sprite().path, "marker.svg");
   engine::bus().Broadcast(MessageKinds::ON_SCIENCE_COUNTER_UP, &world.human());
   EXPECT_NE(science.buttonImage->sprite().path, "marker.svg");
+}
+
+TEST_F(BattleHudTest, AFigureDraggedFromTheSlotOntoTheHomeRowBecomesAUnit) {
+  world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Survival);
+  for (Cell* c : world.grid().cellsList) c->surf.Setup(SurfaceKinds::Ground, 0);
+  world.Put(world.human(), 4, 4, 1);
+  world.Put(world.opponent(), 0, 2, 5);
+  world.human().energy.Complete();
+  world.OpenScreen(DialogScreenKinds::Map);
+  world.Render();
+  const std::size_t before = world.human().units.units.size();
+  auto& slot = Piece<PlayerNewUnitView>(world);
+  const engine::Vec3 home = slot.unitPlace->localPosition();
+  SimPointer finger(world.engine());
+  const engine::Rect r = slot.gameObject().GetComponent<engine::UIRect>()->rect();
+  finger.Drag(slot.transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}),
+              static_cast<CellView*>(world.cell(2, 0).View())->transform().position());
+  world.advance(0.5f);
+  EXPECT_EQ(world.human().units.units.size(), before + 1);
+  EXPECT_TRUE(world.cell(2, 0).place.HasUnit());
+  EXPECT_EQ(slot.unitPlace->localPosition().x, home.x);  // the figure is back in its slot
+  EXPECT_EQ(slot.unitPlace->localPosition().y, home.y);
 }
 
 // The cursor port, as the tutorial's cursor will serve it.
