@@ -10,6 +10,7 @@
 #include "core/flow/PlayerManager.h"
 #include "core/messages/MessageKinds.h"
 #include "core/modes/LevelActionsProcessor.h"
+#include "core/science/ScienceCommandsProcessor.h"
 #include "presentation/hud/HudArt.h"
 #include "presentation/hud/HudPieces.h"
 #include "presentation/hud/PerksPanel.h"
@@ -172,7 +173,13 @@ TEST_F(BattleHudTest, AScienceNoticeForTheOpponentLeavesTheBarAlone) {
   engine::bus().Broadcast(MessageKinds::ON_SCIENCE_COUNTER_UP, &world.opponent());
   EXPECT_EQ(science.buttonImage->sprite().path, "marker.svg");
   engine::bus().Broadcast(MessageKinds::ON_SCIENCE_COUNTER_UP, &world.human());
-  EXPECT_NE(science.buttonImage->sprite().path, "marker.svg");
+  EXPECT_EQ(science.buttonImage->sprite(), HudArt::kScienceButton);
+  EXPECT_FALSE(science.barAnimator->GetBool("NewScience"));
+  // Enough for the next science: the button says so and bumps.
+  world.human().scienceCounter.curPoints = ScienceCommandsProcessor::GetNextSciencePrice(world.human());
+  engine::bus().Broadcast(MessageKinds::ON_SCIENCE_COUNTER_UP, &world.human());
+  EXPECT_EQ(science.buttonImage->sprite(), HudArt::kScienceButtonNew);
+  EXPECT_TRUE(science.barAnimator->GetBool("NewScience"));
 }
 
 TEST_F(BattleHudTest, AFigureDraggedFromTheSlotOntoTheHomeRowBecomesAUnit) {

@@ -121,6 +121,17 @@ TEST_F(MapScreenTest, TheOverlaySwitchedOffEarlyDropsTheSoundsNotYetPlayed) {
   Expect(EndSounds(from), {kWinSounds[0], kWinSounds[1]});
 }
 
+TEST_F(MapScreenTest, ACapitulationShowsTheLossAnimation) {
+  Begin();
+  // The menu's capitulation records the loss and opens the map, then the end follows.
+  GameManager::Instance()->state = GameStates::AIWin;
+  engine::bus().Broadcast(MessageKinds::OPEN_FINISH_SCREEN);
+  EXPECT_TRUE(Overlay().anim->fail->gameObject().activeSelf());
+  EXPECT_FALSE(Overlay().anim->win->gameObject().activeSelf());
+  world.advance(8.0f);
+  EXPECT_EQ(Current(), K::Finish);
+}
+
 TEST_F(MapScreenTest, ALossAfterAWinPlaysTheLossSequence) {
   Begin();
   Win();
