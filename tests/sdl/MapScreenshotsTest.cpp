@@ -1,7 +1,7 @@
 // The battle map as the window backend draws it, at phone and tablet sizes
 // in English and Russian: each mode's board with its HUD, a perk being aimed
-// and the loss overlay. No shown piece of the HUD covers the board, and the
-// overlay dims it. The shots stay in the build tree.
+// and the win and loss overlays. No shown piece of the HUD covers the board, and the
+// overlays dim it. The shots stay in the build tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,15 +114,22 @@ TEST_P(MapScreenshots, AHealBeingAimed) {
   EXPECT_FALSE(Overlap(OnScreen(panel.gameObject()), Board()));
 }
 
-TEST_P(MapScreenshots, TheLossOverlayDimsTheBoard) {
-  Begin(GameModes::Survival);
-  const shots::Box board = Board();
-  const shots::Rgb8 before = shots::Mean(screen.Shoot(world.engine().scene()), board);
-  GameManager::Instance()->winLoseProcessor->ProcessFail();
-  world.advance(0.5f + 1.4f);
-  ASSERT_TRUE(Map(world).winFailAnimContr->anim->fail->gameObject().activeSelf());
-  const shots::Rgb8 after = shots::Mean(Shoot("loss"), board);
-  EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b);
+TEST_P(MapScreenshots, TheWinAndLossOverlaysDimTheBoard) {
+  for (const bool win : {false, true}) {
+    SCOPED_TRACE(win);
+    Begin(GameModes::Survival);
+    const shots::Box board = Board();
+    const shots::Rgb8 before = shots::Mean(screen.Shoot(world.engine().scene()), board);
+    WinLoseProcessor& end = *GameManager::Instance()->winLoseProcessor;
+    win ? end.ProcessWin() : end.ProcessFail();
+    world.advance(0.5f + 1.4f);
+    const WinFailAnim& anim = *Map(world).winFailAnimContr->anim;
+    ASSERT_TRUE((win ? anim.win : anim.fail)->gameObject().activeSelf());
+    const shots::Rgb8 after = shots::Mean(Shoot(win ? "win" : "loss"), board);
+    EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b);
+    world.advance(8.0f);
+    world.OpenScreen(DialogScreenKinds::MainMenu);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MapScreenshots, ::testing::Combine(::testing::ValuesIn(kLanguages),
