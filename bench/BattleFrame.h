@@ -1,8 +1,8 @@
-// The battle frame the render benchmarks draw: the board's real views (30
-// cells with their surfaces, sites, capture bars and lit frames, up to ten
-// figures a side with their power numbers and markers, one held in
-// mid-drag) under the HUD's stand-in, every picture and text drawn from the
-// caches, and the present, with nothing read back.
+// The battle frame the render benchmarks draw: the game's map screen with the
+// board's real views (30 cells with their surfaces, sites, capture bars and
+// lit frames, up to ten figures a side with their power numbers and markers,
+// one held in mid-drag) on the map's backdrop under its HUD, every picture
+// and text drawn from the caches, and the present, with nothing read back.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@
 namespace bench {
 
 inline void DrawBattleFrames(benchmark::State& state, engine::sdl::SdlRenderer& renderer) {
-  shots::BoardScene board = shots::BuildBoardScene(GameModes::OilCapture, 3, BoardMotion::Still, true);
+  shots::BoardScene board = shots::BuildBoardScene(GameModes::OilCapture, 3, BoardMotion::Still, true, true);
   engine::Scene& scene = board.world->engine().scene();
   engine::SceneRenderer drawer;
   drawer.Prepare(scene, renderer);

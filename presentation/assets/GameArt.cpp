@@ -5,6 +5,7 @@
 
 #include "core/Settings.h"
 #include "presentation/assets/ScreenArt.h"
+#include "presentation/hud/HudArt.h"
 #include "presentation/assets/UiArt.h"
 #include "presentation/effects/EffectTemplates.h"
 #include "presentation/pools/TempPrefabsPathCollection.h"
@@ -287,6 +288,7 @@ std::vector<std::string> AllResourcePaths() {
   }
   for (const std::string& path : UiArt::Paths()) add({path});
   for (const std::string& path : ScreenArt::Paths()) add({path});
+  for (const std::string& path : HudArt::Paths()) add({path});
   return out;
 }
 

@@ -43,7 +43,7 @@ void Deploy(World& world, Player& side, int from, int to, const std::vector<int>
 
 }  // namespace
 
-BoardScene BuildBoardScene(GameModes mode, std::uint64_t seed, BoardMotion motion, bool full) {
+BoardScene BuildBoardScene(GameModes mode, std::uint64_t seed, BoardMotion motion, bool full, bool onMap) {
   BoardScene out;
   out.world = std::make_unique<World>(WorldOptions{.seed = seed, .motion = motion});
   World& world = *out.world;
@@ -62,17 +62,22 @@ BoardScene BuildBoardScene(GameModes mode, std::uint64_t seed, BoardMotion motio
   world.human().units.UpdateView();
   world.opponent().units.UpdateView();
 
-  engine::Scene& scene = world.engine().scene();
-  engine::Camera& camera = *engine::Camera::main;
-  camera.orthographicSize = 4.8f;  // the board's width and a margin fill a 9:16 screen
-  camera.backgroundColor = {0.07f, 0.1f, 0.16f, 1};
-  auto& backdrop = scene.CreateObject("MapBackground");
-  backdrop.transform().SetLocalPosition({0, 0, 5});
-  auto& picture = backdrop.AddComponent<engine::SpriteRenderer>();
-  picture.SetSprite({"screens/map_background.svg"});
-  picture.size = {5.4f, 9.6f};
-  picture.sortingOrder = -1;
-  out.hudGraphics = BuildBattleHud(scene).graphics;
+  if (onMap) {
+    world.OpenScreen(DialogScreenKinds::Map);
+    world.advance(1.5f);  // past the map's fade-in
+  } else {
+    engine::Scene& scene = world.engine().scene();
+    engine::Camera& camera = *engine::Camera::main;
+    camera.orthographicSize = 4.8f;  // the board's width and a margin fill a 9:16 screen
+    camera.backgroundColor = {0.07f, 0.1f, 0.16f, 1};
+    auto& backdrop = scene.CreateObject("MapBackground");
+    backdrop.transform().SetLocalPosition({0, 0, 5});
+    auto& picture = backdrop.AddComponent<engine::SpriteRenderer>();
+    picture.SetSprite({"screens/map_background.svg"});
+    picture.size = {5.4f, 9.6f};
+    picture.sortingOrder = -1;
+    out.hudGraphics = BuildBattleHud(scene).graphics;
+  }
 
   // The human's unit nearest the middle, lifted and held between two cells.
   const auto& units = world.human().units.units;

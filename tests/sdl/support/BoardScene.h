@@ -21,7 +21,9 @@ struct BoardScene {
 };
 
 // `full`: ten units a side rather than five, as a late battle has them.
+// `onMap`: on the game's own map screen, its backdrop and HUD, in place of
+// the stand-ins.
 BoardScene BuildBoardScene(GameModes mode, std::uint64_t seed = 3, BoardMotion motion = BoardMotion::Still,
-                           bool full = false);
+                           bool full = false, bool onMap = false);
 
 }  // namespace shots

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/flow/GameManager.h"
+#include "core/flow/Sounds.h"
+#include "core/messages/MessageKinds.h"
+#include "engine/Audio.h"
+#include "presentation/controls/SimpleButton.h"
+#include "presentation/hud/HudPieces.h"
+#include "presentation/screens/map/WinFailAnim.h"
+#include "presentation/sound/SoundAssets.h"
+#include "tests/presentation/hud/HudTestSupport.h"
+
+namespace {
+
+using namespace hudtest;
+using K = DialogScreenKinds;
+
+struct Timed {
+  Sounds sound;
+  double after;  // seconds after the finish broadcast
+};
+
+// A battle on the map, its end heard with the time it came.
+class MapScreenTest : public ::testing::Test {
+ protected:
+  MapScreenTest() {
+    heard.Add(MessageKinds::OPEN_FINISH_SCREEN, [this] { finishAt = Now(); });
+  }
+  void Begin(GameModeTypes type = GameModeTypes::OneBattle) {
+    world.StartBattle(GameModes::Survival, type);
+    world.OpenScreen(K::Map);
+    world.advance(1.0f);
+  }
+  double Now() { return world.engine().scene().scheduler().Now(); }
+  engine::NullAudioDevice& Audio() { return dynamic_cast<engine::NullAudioDevice&>(world.engine().audio()); }
+  // The end's sounds played since `from`, with their times after the finish.
+  std::vector<Timed> EndSounds(std::size_t from = 0) {
+    std::vector<Timed> out;
+    for (std::size_t i = from; i < Audio().played.size(); ++i) {
+      const auto& p = Audio().played[i];
+      for (Sounds s : {Sounds::LevelWin1, Sounds::LevelWin2, Sounds::LevelLose1, Sounds::LevelLose2,
+                       Sounds::BattleResult}) {
+        if (p.path.ends_with(SoundAssets::ClipPath(s))) out.push_back({s, p.time - *finishAt});
+      }
+    }
+    return out;
+  }
+  void Expect(const std::vector<Timed>& got, const std::vector<Timed>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(got[i].sound, want[i].sound) << i;
+      EXPECT_NEAR(got[i].after, want[i].after, 1.0 / 60) << i;
+    }
+  }
+  WinFailAnimContr& Overlay() { return *Map(world).winFailAnimContr; }
+  K Current() { return world.scene().screenManager->currentScreen->kind; }
+  void Win() { GameManager::Instance()->winLoseProcessor->ProcessWin(); }
+  void Lose() { GameManager::Instance()->winLoseProcessor->ProcessFail(); }
+
+  World world;
+  engine::Subscriptions heard{engine::bus()};
+  std::optional<double> finishAt;
+};
+
+const std::vector<Timed> kWinSounds{{Sounds::LevelWin2, 0.2}, {Sounds::LevelWin1, 1.2}, {Sounds::BattleResult, 3.2}};
+const std::vector<Timed> kLossSounds{{Sounds::LevelLose2, 1.0 / 60}, {Sounds::LevelLose1, 0.8 + 1.0 / 60},
+                                     {Sounds::BattleResult, 1.8 + 1.0 / 60}};
+
+TEST_F(MapScreenTest, AWonAndALostBattleGoToTheirResultScreenWithTheirSounds) {
+  const struct {
+    bool win;
+    GameModeTypes type;
+    K result;
+    const std::vector<Timed>* sounds;
+  } cases[] = {
+      {true, GameModeTypes::OneBattle, K::Finish, &kWinSounds},
+      {false, GameModeTypes::OneBattle, K::Finish, &kLossSounds},
+      {true, GameModeTypes::Career, K::FinishScreenCareer, &kWinSounds},
+      {false, GameModeTypes::Career, K::FinishScreenCareer, &kLossSounds},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.win << " " << static_cast<int>(c.type));
+    Begin(c.type);
+    finishAt.reset();
+    const std::size_t from = Audio().played.size();
+    c.win ? Win() : Lose();
+    world.advance(0.6f);
+    ASSERT_TRUE(finishAt);
+    EXPECT_TRUE(Overlay().gameObject().activeSelf());
+    EXPECT_EQ(Overlay().anim->win->gameObject().activeSelf(), c.win);
+    EXPECT_EQ(Overlay().anim->fail->gameObject().activeSelf(), !c.win);
+    EXPECT_EQ(Current(), K::Map);
+    world.advance(8.0f);
+    Expect(EndSounds(from), *c.sounds);
+    EXPECT_EQ(Current(), c.result);
+    EXPECT_FALSE(Overlay().gameObject().activeSelf());
+    EXPECT_FALSE(Overlay().anim->gameObject().activeSelf());
+    world.OpenScreen(K::MainMenu);
+  }
+}
+
+TEST_F(MapScreenTest, WithSoundOffTheEndRunsTheSameWaySilently) {
+  world.sounds.SetSound(false);
+  Begin();
+  const std::size_t from = Audio().played.size();
+  Win();
+  world.advance(8.6f);
+  EXPECT_TRUE(EndSounds(from).empty());
+  EXPECT_EQ(Current(), K::Finish);
+}
+
+TEST_F(MapScreenTest, TheOverlaySwitchedOffEarlyDropsTheSoundsNotYetPlayed) {
+  Begin();
+  const std::size_t from = Audio().played.size();
+  Win();
+  world.advance(0.5f + 1.5f);
+  Overlay().anim->SwitchOff();
+  world.advance(3.0f);
+  Expect(EndSounds(from), {kWinSounds[0], kWinSounds[1]});
+}
+
+TEST_F(MapScreenTest, ACapitulationShowsTheLossAnimation) {
+  Begin();
+  // The menu's capitulation records the loss and opens the map, then the end follows.
+  GameManager::Instance()->state = GameStates::AIWin;
+  engine::bus().Broadcast(MessageKinds::OPEN_FINISH_SCREEN);
+  EXPECT_TRUE(Overlay().anim->fail->gameObject().activeSelf());
+  EXPECT_FALSE(Overlay().anim->win->gameObject().activeSelf());
+  world.advance(8.0f);
+  EXPECT_EQ(Current(), K::Finish);
+}
+
+TEST_F(MapScreenTest, ALossAfterAWinPlaysTheLossSequence) {
+  Begin();
+  Win();
+  world.advance(8.6f);
+  world.OpenScreen(K::MainMenu);
+  Begin();
+  const std::size_t from = Audio().played.size();
+  Lose();
+  world.advance(8.6f);
+  Expect(EndSounds(from), kLossSounds);
+}
+
+TEST_F(MapScreenTest, OnceTheBattleIsDecidedTheBackKeyAndTheMenuButtonStayOnTheMap) {
+  for (const bool backKey : {true, false}) {
+    SCOPED_TRACE(backKey);
+    Begin();
+    Lose();
+    world.advance(0.2f);
+    if (backKey) {
+      world.engine().input().BackKey();
+      world.advance(1.0f / 60);
+    } else {
+      world.Tap(*Find(Map(world).gameObject(), "Menu"));
+    }
+    EXPECT_EQ(Current(), K::Map);
+    world.advance(8.6f);
+    EXPECT_EQ(Current(), K::Finish);
+    EXPECT_FALSE(Overlay().gameObject().activeSelf());
+    // The next battle's map opens clean.
+    world.OpenScreen(K::MainMenu);
+    Begin();
+    EXPECT_FALSE(Overlay().gameObject().activeSelf());
+    world.OpenScreen(K::MainMenu);
+  }
+}
+
+TEST_F(MapScreenTest, LeavingInTheHumansTurnKeepsTheBattleAndComingBackRefreshesTheHud) {
+  Begin();
+  const int units = static_cast<int>(world.human().units.units.size());
+  world.Tap(*Find(Map(world).gameObject(), "Menu"));
+  EXPECT_EQ(Current(), K::MainMenu);
+  EXPECT_EQ(GameManager::Instance()->state, GameStates::PlayerTurn);
+  EXPECT_EQ(static_cast<int>(world.human().units.units.size()), units);
+  EXPECT_EQ(world.sounds.played.back(), Sounds::Click);
+
+  world.human().enemiesCounter.killedEnemiesCount = 1;
+  auto& kills = Piece<PlayerKilledEnemiesCounter>(world);
+  const std::string before = kills.value->text();
+  world.OpenScreen(K::Map);
+  EXPECT_NE(kills.value->text(), before);
+  EXPECT_EQ(Current(), K::Map);
+}
+
+}  // namespace
