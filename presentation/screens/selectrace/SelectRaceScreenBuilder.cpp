@@ -1,8 +1,155 @@
 #include "presentation/screens/selectrace/SelectRaceScreenBuilder.h"
 
+#include <string>
+
 #include "presentation/assets/ScreenArt.h"
+#include "presentation/assets/UiArt.h"
+#include "presentation/controls/SimpleButton.h"
+#include "presentation/screens/MenuParts.h"
+#include "presentation/screens/career/CareerScreen.h"
+
+namespace {
+
+using namespace layout;
+using namespace MenuParts;
+using P = SelectRaceScreenPrefab;
+
+// Every page: the way back and the career perks on top, the page's title,
+// its panel, and the button that goes on.
+Node Page(const engine::Sprite& back, std::function<void()> onBack, LocalStrings title, Node panel, Node next,
+          engine::GameObject*& perks) {
+  return Column({Row({RoundButton(back, std::move(onBack)).Named("Back"), Space(),
+                      RoundButton(UiArt::kPerksIcon, nullptr).Named("Perks").Into(perks)})
+                     .Size(kIconButton),
+                 Title(title).Size(110), std::move(panel.Flex()), std::move(next)})
+      .Pad(kMargin)
+      .Gap(30);
+}
+
+Node Caption(LocalStrings key) { return Text(key).Font(44).Bold().Colour(kTitleColor).Size(60); }
+
+// An arrow, a name between, and the other arrow.
+Node Stepper(std::function<void()> prev, std::function<void()> next, engine::UIText*& name,
+             engine::GameObject** prevOut = nullptr, engine::GameObject** nextOut = nullptr) {
+  Node p = IconButton(UiArt::kArrowLeft, std::move(prev)).Size(120).Named("Prev");
+  Node n = IconButton(UiArt::kArrowRight, std::move(next)).Size(120).Named("Next");
+  if (prevOut) p.Into(*prevOut);
+  if (nextOut) n.Into(*nextOut);
+  return Row({std::move(p), Text().Font(64).Bold().Flex().Named("Name").Into(name), std::move(n)}).Gap(16).Size(130);
+}
+
+CareerScreenCompPerksButton& AddPerksButton(engine::GameObject& obj) {
+  auto& perks = obj.AddComponent<CareerScreenCompPerksButton>();
+  obj.GetComponent<SimpleButton>()->action = [&perks] { perks.OnClick(); };
+  return perks;
+}
+
+engine::GameObject& AddPage(engine::GameObject& body, const char* name) {
+  engine::GameObject& page = ScreenSetup::AddStretched(body, name);
+  page.SetActive(false);
+  return page;
+}
+
+SelectRaceScreenSelector& AddRacePage(engine::GameObject& body, P& screen, const char* pageName, LocalStrings title,
+                                      const engine::Sprite& back, void (P::*onBack)(), void (P::*onChoose)()) {
+  engine::GameObject& page = AddPage(body, pageName);
+  auto& selector = page.AddComponent<SelectRaceScreenSelector>();
+  selector.canvas = screen.canvas;
+  auto& card = page.AddComponent<SelectRaceScreenRace>();
+  selector.raceView = &card;
+  auto& buttons = page.AddComponent<ViewRaceScreenCompButtons>();
+  auto& descr = page.AddComponent<ViewRaceScreenCompRaceDescr>();
+  engine::GameObject *perks = nullptr, *figure = nullptr;
+  P* s = &screen;
+  Node choose = Row({Space(),
+                     WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, [s, onChoose] { (s->*onChoose)(); })
+                         .Named("Choose")
+                         .Into(buttons.buttonNext),
+                     Space()})
+                    .Size(kMenuButtonSize.y);
+  // Where the choose button stands while the card shows no race: dimmed, and no use.
+  choose.children.push_back(
+      Image(UiArt::kButton).Tint({0.5f, 0.5f, 0.5f, 0.6f}).Over(Centred({420, kMenuButtonSize.y})).Named("NoChoice").Into(buttons.buttonNextFalse));
+  Build(Page(back, [s, onBack] { (s->*onBack)(); }, title,
+             Panel(UiArt::kRaceCard,
+                   {Stepper([&selector] { selector.ShowPrev(); }, [&selector] { selector.ShowNext(); }, descr.raceName),
+                    Anchor().Size(440).Blocking().Named("Figure").Into(figure),
+                    Text().Font(44).Flex().Named("Description").Into(descr.raceDescr)}),
+             std::move(choose), perks),
+        page, Stretched());
+  figure->AddComponent<SimpleButton>().action = [&descr] { descr.ShowUnitDescr(); };
+  auto& preview = AddFigure(*figure);
+  // The figure stands on the area's lower part.
+  preview.transform().SetLocalPosition({0, -40, 0});
+  card.comps = {&buttons, &descr, &preview};
+  selector.perksButton = &AddPerksButton(*perks);
+  return selector;
+}
+
+SelectRaceScreenModeSelector& AddModePage(engine::GameObject& body, P& screen) {
+  engine::GameObject& page = AddPage(body, "ModePage");
+  auto& selector = page.AddComponent<SelectRaceScreenModeSelector>();
+  selector.canvas = screen.canvas;
+  auto& block = page.AddComponent<SelectRaceScreenGameModeBlock>();
+  block.screenPrefab = &screen;
+  selector.gameMode = &block;
+  engine::GameObject* perks = nullptr;
+  P* s = &screen;
+  Build(Page(UiArt::kArrowLeft, [s] { s->BackToSelectEnemyRace(); }, LocalStrings::Label_GameMode_n,
+             Panel(UiArt::kPanel,
+                   {Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); }, block.tGameMode_Name),
+                    Image({}).Size(300).Named("Icon").Into(block.iconGameMode), Caption(LocalStrings::Label_GameModeWinCond),
+                    Text().Font(42).Flex().Named("Win").Into(block.tGameMode_DescrWin),
+                    Caption(LocalStrings::Label_GameModeFailCond),
+                    Text().Font(42).Flex().Named("Fail").Into(block.tGameMode_DescrFail)}),
+             Row({Space(),
+                  WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, [&block] { block.SelectGameMode(); })
+                      .Named("Choose")
+                      .Into(block.buttonSelectGameMode),
+                  Space()})
+                 .Size(kMenuButtonSize.y),
+             perks),
+        page, Stretched());
+  selector.perksButton = &AddPerksButton(*perks);
+  return selector;
+}
+
+SelectRaceScreenDifSelector& AddDifPage(engine::GameObject& body, P& screen) {
+  engine::GameObject& page = AddPage(body, "DifficultyPage");
+  auto& selector = page.AddComponent<SelectRaceScreenDifSelector>();
+  selector.canvas = screen.canvas;
+  auto& block = page.AddComponent<SelectRaceScreenDifModeBlock>();
+  selector.dif = &block;
+  engine::GameObject *perks = nullptr, *skulls = nullptr;
+  P* s = &screen;
+  Build(Page(UiArt::kArrowLeft, [s] { s->BackToSelectMode(); }, LocalStrings::Label_SelectRace_Title_DifSettings,
+             Panel(UiArt::kPanel, {Space(), Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); },
+                                                    block.textDif, &block.buttonPrev, &block.buttonNext),
+                                   Space(20), Skulls(skulls), Space()}),
+             Row({Space(),
+                  WideButton(UiArt::kButtonGreen, LocalStrings::Button_StartGame, [s] { s->OnSelectDifficult(); })
+                      .Named("Start"),
+                  Space()})
+                 .Size(kMenuButtonSize.y),
+             perks),
+        page, Stretched());
+  block.skulls = &AddSkulls(*skulls);
+  selector.perksButton = &AddPerksButton(*perks);
+  return selector;
+}
+
+}  // namespace
 
 SelectRaceScreen& BuildSelectRaceScreen(const ScreenSetup::Context& c) {
-  return ScreenSetup::AddContentScreen<SelectRaceScreen, SelectRaceScreenPrefab>(c, DialogScreenKinds::SelectRace, "SelectRaceScreen", PrefabKinds::SelectRaceScreen,
-                                                ScreenArt::kMenuBackground);
+  auto& screen = ScreenSetup::AddContentScreen<SelectRaceScreen, SelectRaceScreenPrefab>(
+      c, DialogScreenKinds::SelectRace, "SelectRaceScreen", PrefabKinds::SelectRaceScreen, ScreenArt::kMenuBackground);
+  P& part = *screen.prefab;
+  engine::GameObject& body = *part.body;
+  part.playerSelector = &AddRacePage(body, part, "PlayerPage", LocalStrings::Label_SelectRace_Title_YourRace,
+                                     UiArt::kMenuIcon, &P::OpenMainMenu, &P::OnSelectPlayerRace);
+  part.enemySelector = &AddRacePage(body, part, "EnemyPage", LocalStrings::Label_SelectRace_Title_EnemyRace,
+                                    UiArt::kArrowLeft, &P::BackToSelectPlayerRace, &P::OnSelectEnemyRace);
+  part.modeSelector = &AddModePage(body, part);
+  part.difSelector = &AddDifPage(body, part);
+  return screen;
 }

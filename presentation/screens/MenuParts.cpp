@@ -1,0 +1,85 @@
+#include "presentation/screens/MenuParts.h"
+
+#include "presentation/assets/UiArt.h"
+
+namespace MenuParts {
+
+using namespace layout;
+
+Node MenuButton(LocalStrings label, std::function<void()> onClick) {
+  Node n = Button(UiArt::kMenuButton, label, std::move(onClick)).Font(50).Size(kMenuButtonSize.y);
+  n.keepAspect = false;
+  return n;
+}
+
+Node MenuButtons(Nodes buttons) {
+  Nodes column{Space()};
+  for (Node& b : buttons) {
+    // Centred across: the button keeps its own width.
+    column.push_back(Row({Space(), std::move(b).Size(kMenuButtonSize.x), Space()}).Size(kMenuButtonSize.y));
+  }
+  column.push_back(Space());
+  return Column(std::move(column)).Gap(36);
+}
+
+Node RoundButton(const engine::Sprite& picture, std::function<void()> onClick) {
+  return IconButton(picture, std::move(onClick)).Size(kIconButton);
+}
+
+Node WideButton(const engine::Sprite& picture, LocalStrings label, std::function<void()> onClick) {
+  return Button(picture, label, std::move(onClick)).Size(420);
+}
+
+Node XpBar(engine::GameObject*& track) {
+  return Row({Space(), Image(UiArt::kXpBarBack).Size(kXpBar.x).Named("XpBar").Into(track), Space()}).Size(kXpBar.y);
+}
+
+namespace {
+
+engine::UIImage& AddSlidingFill(engine::GameObject& track, const engine::Sprite& picture, const char* name) {
+  engine::GameObject& obj = track.scene().CreateObject(name, &track);
+  obj.transform().SetLocalPosition({-kXpBar.x, 0, 0});
+  auto& image = obj.AddComponent<engine::UIImage>();
+  image.SetSprite(picture);
+  image.size = kXpBar;
+  return image;
+}
+
+}  // namespace
+
+ProgressBarViewNoAnimHor& AddXpFill(engine::GameObject& track, bool withGain) {
+  auto& bar = track.AddComponent<ProgressBarViewNoAnimHor>();
+  // The gain lies under the fill, so only the part beyond it shows.
+  if (withGain) bar.energyValueDif = &AddSlidingFill(track, UiArt::kXpBarGain, "Gain");
+  bar.energyValue = &AddSlidingFill(track, UiArt::kXpBarFill, "Fill");
+  bar.maxLeft = -kXpBar.x;
+  bar.barWidth = kXpBar.x;
+  return bar;
+}
+
+ViewRaceScreenRacePreview& AddFigure(engine::GameObject& area) {
+  engine::GameObject& stand = area.scene().CreateObject("Figure", &area);
+  stand.transform().SetLocalScale({kFigureScale, kFigureScale, 1});
+  return stand.AddComponent<ViewRaceScreenRacePreview>();
+}
+
+Node Skulls(engine::GameObject*& row) {
+  return Row({Space(), Anchor().Size(kSkull * 3 + 40).Named("Skulls").Into(row), Space()}).Size(kSkull);
+}
+
+DifSkulls& AddSkulls(engine::GameObject& row) {
+  auto& skulls = row.AddComponent<DifSkulls>();
+  skulls.sActive = UiArt::kSkullOn;
+  skulls.sInactive = UiArt::kSkullOff;
+  for (int i = 0; i < 3; ++i) {
+    auto& skull = row.scene().CreateObject("Skull", &row).AddComponent<engine::UIImage>();
+    skull.size = {kSkull, kSkull};
+    skull.preserveAspect = true;
+    skull.SetSprite(UiArt::kSkullOff);
+    skull.transform().SetLocalPosition({(static_cast<float>(i) - 1) * (kSkull + 20), 0, 0});
+    skulls.skulls.push_back(&skull);
+  }
+  return skulls;
+}
+
+}  // namespace MenuParts
