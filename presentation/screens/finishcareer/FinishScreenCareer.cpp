@@ -24,11 +24,9 @@ bool Promoted() { return EventsCheckManager::Instance()->IsEvent(CheckEventsType
 
 int Exp() { return CareerManager::Instance()->career.exp; }
 
-// The experience of the mission just won. The win that ends the career
-// leaves the mission where it was, so that mission is the one just won.
+// The experience of the mission just won.
 int Gain() {
-  const CareerMission* won = CareerProcessor::IsCareerEnded() ? CareerProcessor::GetCurMission()
-                                                              : CareerProcessor::GetPrevMission();
+  const CareerMission* won = CareerProcessor::GetPrevMission();
   return won ? won->exp : 0;
 }
 
