@@ -27,7 +27,13 @@ Node RoundButton(const engine::Sprite& picture, std::function<void()> onClick) {
 }
 
 Node WideButton(const engine::Sprite& picture, LocalStrings label, std::function<void()> onClick) {
-  return Button(picture, label, std::move(onClick)).Size(420);
+  Node n = Button(picture, label, std::move(onClick)).Size(kWideButton);
+  // Stretched between its round ends (48 of the picture's 256 by 128), so a
+  // long label has room.
+  n.keepAspect = false;
+  n.slice = 48.0f / 256;
+  n.sliceSize = kMenuButtonSize.y * 48 / 128;
+  return n;
 }
 
 Node XpBar(engine::GameObject*& track) {
@@ -57,9 +63,9 @@ ProgressBarViewNoAnimHor& AddXpFill(engine::GameObject& track, bool withGain) {
   return bar;
 }
 
-ViewRaceScreenRacePreview& AddFigure(engine::GameObject& area) {
+ViewRaceScreenRacePreview& AddFigure(engine::GameObject& area, float scale) {
   engine::GameObject& stand = area.scene().CreateObject("Figure", &area);
-  stand.transform().SetLocalScale({kFigureScale, kFigureScale, 1});
+  stand.transform().SetLocalScale({scale, scale, 1});
   return stand.AddComponent<ViewRaceScreenRacePreview>();
 }
 

@@ -15,6 +15,7 @@ namespace MenuParts {
 inline constexpr float kMargin = 60;
 inline constexpr engine::Vec2 kMenuButtonSize{640, 160};
 inline constexpr float kIconButton = 130;
+inline constexpr float kWideButton = 480;
 // A figure (one world unit square) drawn on a canvas.
 inline constexpr float kFigureScale = 300;
 
@@ -24,7 +25,8 @@ layout::Node MenuButton(LocalStrings label, std::function<void()> onClick);
 layout::Node MenuButtons(layout::Nodes buttons);
 // A round picture button of the menus' size.
 layout::Node RoundButton(const engine::Sprite& picture, std::function<void()> onClick);
-// A wide button on the dialogs' 2:1 picture, its label inside it.
+// A wide button on the dialogs' 2:1 picture, as tall as a menu button, its
+// label inside it.
 layout::Node WideButton(const engine::Sprite& picture, LocalStrings label, std::function<void()> onClick);
 
 inline constexpr engine::Vec2 kXpBar{768, 64};
@@ -35,7 +37,7 @@ layout::Node XpBar(engine::GameObject*& track);
 // The fill (and, with `withGain`, the gain behind it) that slide in `track`.
 ProgressBarViewNoAnimHor& AddXpFill(engine::GameObject& track, bool withGain);
 // A stand in `area` for a race's first figure, drawn at the menus' scale.
-ViewRaceScreenRacePreview& AddFigure(engine::GameObject& area);
+ViewRaceScreenRacePreview& AddFigure(engine::GameObject& area, float scale = kFigureScale);
 // Three skulls in a row, centred.
 layout::Node Skulls(engine::GameObject*& row);
 // The skulls' pictures and the lighting that shows a difficulty on them.

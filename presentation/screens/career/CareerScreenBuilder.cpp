@@ -11,12 +11,14 @@ using namespace layout;
 using namespace MenuParts;
 using engine::TextAnchor;
 
+constexpr float kMissionFigureScale = 340;
+
 Node Caption(LocalStrings key) { return Text(key).Font(44).Bold().Colour(kTitleColor).Size(60); }
 
 // A figure stand that a tap explains.
 CareerScreenCompMissionUnit& AddMissionUnit(engine::GameObject& area) {
   auto& unit = area.AddComponent<CareerScreenCompMissionUnit>();
-  unit.unitView = &AddFigure(area);
+  unit.unitView = &AddFigure(area, kMissionFigureScale);
   area.AddComponent<SimpleButton>().action = [&unit] { unit.OnClick(); };
   return unit;
 }
@@ -58,16 +60,16 @@ CareerScreen& BuildCareerScreen(const ScreenSetup::Context& c) {
                        .Gap(30)
                        .Size(200),
                    XpBar(track)})
-                .Size(460),
+                .Size(400),
             Column({Panel(UiArt::kPanel,
                           {Caption(LocalStrings::Label_Career_Mission),
                            Row({Anchor().Flex().Blocking().Named("Player").Into(player),
                                 Text("VS").Font(56).Bold().Colour(kTitleColor).Size(110),
                                 Anchor().Flex().Blocking().Named("Enemy").Into(enemy)})
-                               .Size(330),
+                               .Size(280),
                            Skulls(skulls),
                            Text().Font(52).Bold().Size(70).Named("Mode").Into(tGameMode),
-                           Text().Font(40).Flex().Named("Goal").Into(tGameModeWinDescr)})
+                           Text().Font(42).Size(120).Named("Goal").Into(tGameModeWinDescr)})
                         .Over(Stretched())
                         .Named("Mission")
                         .Into(mission),
@@ -112,7 +114,7 @@ CareerScreen& BuildCareerScreen(const ScreenSetup::Context& c) {
   m.unitPlayer = &AddMissionUnit(*player);
   m.unitEnemy = &AddMissionUnit(*enemy);
   // The opponent faces the player.
-  m.unitEnemy->unitView->transform().SetLocalScale({-kFigureScale, kFigureScale, 1});
+  m.unitEnemy->unitView->transform().SetLocalScale({-kMissionFigureScale, kMissionFigureScale, 1});
   m.difView = &AddSkulls(*skulls);
   m.tGameMode = tGameMode;
   m.tGameModeWinDescr = tGameModeWinDescr;

@@ -9,6 +9,8 @@ namespace {
 using namespace layout;
 using namespace MenuParts;
 
+constexpr float kSideFigureScale = 420;
+
 // A score in the counter's place: the goal's picture, the value and the
 // difficulty's skulls.
 struct Score {
@@ -81,9 +83,9 @@ FinishScreen& BuildFinishScreen(const ScreenSetup::Context& c) {
             .Gap(30)
             .Named("Result"),
         body, Stretched());
-  part.unitPlayer = &AddFigure(*player);
-  part.unitAI = &AddFigure(*ai);
-  part.unitAI->transform().SetLocalScale({-kFigureScale, kFigureScale, 1});
+  part.unitPlayer = &AddFigure(*player, kSideFigureScale);
+  part.unitAI = &AddFigure(*ai, kSideFigureScale);
+  part.unitAI->transform().SetLocalScale({-kSideFigureScale, kSideFigureScale, 1});
   auto& finish = counter->AddComponent<FinishCounter>();
   finish.survival = &AddScore<FinishCounterViewSurvival>(survival);
   finish.oilCapture = &AddScore<FinishCounterViewOilCapture>(oil);

@@ -20,6 +20,13 @@ Node ExpNodes(ExpParts& out) {
   return Column({Text().Font(kValueSize).Bold().Size(70).Named("Exp").Into(out.value), XpBar(out.track)}).Gap(16).Size(150);
 }
 
+constexpr float kNewLevelHeight = 760;
+
+// The word for a win or a loss without promotion, and the experience.
+Node NoLevel(LocalStrings words, ExpParts& exp) {
+  return Panel(UiArt::kPanel, {Text(words).Font(46).Size(200), ExpNodes(exp)}).Size(560);
+}
+
 template <class E>
 E& AddExp(engine::GameObject& holder, const ExpParts& parts) {
   auto& exp = holder.AddComponent<E>();
@@ -53,30 +60,32 @@ FinishScreenCareer& BuildFinishScreenCareer(const ScreenSetup::Context& c) {
   FinishScreenCareerPrefab* p = &part;
   Build(Column({
             Text().Font(84).Bold().Colour(kTitleColor).Size(140).Named("Title").Into(titleText).Into(title),
-            Panel(UiArt::kPanel,
-                  {Column({Column({Space(), Text(LocalStrings::Label_Career_Finish_Win_NoLevel).Font(46).Size(200),
-                                   Space(40), ExpNodes(winExp), Space()})
-                               .Over(Stretched())
-                               .Named("WinNoLevel")
-                               .Into(winNoLevel),
-                           Column({Space(), Text(LocalStrings::Label_Career_Finish_Fail_NoLevel).Font(46).Size(200),
-                                   Space(40), ExpNodes(loseExp), Space()})
-                               .Over(Stretched())
-                               .Named("LoseNoLevel")
-                               .Into(loseNoLevel),
-                           Column({Title(LocalStrings::Label_Career_Finish_Win_NewLevel_T),
+            // Each result's panel in the one place; the unlocked race under the new rank.
+            Column({Column({Space(), NoLevel(LocalStrings::Label_Career_Finish_Win_NoLevel, winExp), Space()})
+                        .Over(Stretched())
+                        .Named("WinNoLevel")
+                        .Into(winNoLevel),
+                    Column({Space(), NoLevel(LocalStrings::Label_Career_Finish_Fail_NoLevel, loseExp), Space()})
+                        .Over(Stretched())
+                        .Named("LoseNoLevel")
+                        .Into(loseNoLevel),
+                    Column({Panel(UiArt::kPanel,
+                                  {Title(LocalStrings::Label_Career_Finish_Win_NewLevel_T),
                                    Image({}).Size(200).Named("RankBadge").Into(iRank),
                                    Text().Font(60).Bold().Size(80).Named("Rank").Into(tRank), ExpNodes(levelExp)})
-                               .Gap(16)
-                               .Over(Stretched())
-                               .Named("WinNewLevel")
-                               .Into(winNewLevel)})
-                       .Size(640),
-                   Column({Text(LocalStrings::Label_Career_Finish_Win_NewLevel_NewRace).Font(44).Size(110),
-                           Anchor().Flex().Blocking().Named("Figure").Into(figure)})
-                       .Flex()
-                       .Named("NewRace")
-                       .Into(newRace)})
+                                .Size(kNewLevelHeight),
+                            Space()})
+                        .Over(Stretched())
+                        .Named("WinNewLevel")
+                        .Into(winNewLevel),
+                    Column({Space(kNewLevelHeight + 30),
+                            Panel(UiArt::kRaceCard,
+                                  {Text(LocalStrings::Label_Career_Finish_Win_NewLevel_NewRace).Font(44).Size(110),
+                                   Anchor().Flex().Blocking().Named("Figure").Into(figure)})
+                                .Flex()})
+                        .Over(Stretched())
+                        .Named("NewRace")
+                        .Into(newRace)})
                 .Flex(),
             Row({Space(), RoundButton(UiArt::kMenuIcon, [p] { p->OpenMenu(); }).Named("Menu"), Space(40),
                  Column({WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, nullptr)
@@ -94,7 +103,7 @@ FinishScreenCareer& BuildFinishScreenCareer(const ScreenSetup::Context& c) {
                              .Named("NewGameMode")
                              .Into(newMode)
                              .Into(modeButton)})
-                     .Size(420),
+                     .Size(kWideButton),
                  Space()})
                 .Size(kMenuButtonSize.y),
         })

@@ -14,16 +14,23 @@ using namespace layout;
 using namespace MenuParts;
 using P = SelectRaceScreenPrefab;
 
+// The race card's figure is the page's picture: larger than elsewhere.
+constexpr float kRaceFigureScale = 520;
+
 // Every page: the way back and the career perks on top, the page's title,
 // its panel, and the button that goes on.
 Node Page(const engine::Sprite& back, std::function<void()> onBack, LocalStrings title, Node panel, Node next,
           engine::GameObject*& perks) {
-  return Column({Row({RoundButton(back, std::move(onBack)).Named("Back"), Space(),
-                      RoundButton(UiArt::kPerksIcon, nullptr).Named("Perks").Into(perks)})
-                     .Size(kIconButton),
-                 Title(title).Size(110), std::move(panel.Flex()), std::move(next)})
-      .Pad(kMargin)
-      .Gap(30);
+  // A panel of its own height stands in the room left, the rest below it.
+  const bool sized = panel.extent > 0;
+  if (!sized) panel.Flex();
+  Nodes page{Row({RoundButton(back, std::move(onBack)).Named("Back"), Space(),
+                  RoundButton(UiArt::kPerksIcon, nullptr).Named("Perks").Into(perks)})
+                 .Size(kIconButton),
+             Title(title).Size(110), std::move(panel)};
+  if (sized) page.push_back(Space());
+  page.push_back(std::move(next));
+  return Column(std::move(page)).Pad(kMargin).Gap(30);
 }
 
 Node Caption(LocalStrings key) { return Text(key).Font(44).Bold().Colour(kTitleColor).Size(60); }
@@ -69,18 +76,16 @@ SelectRaceScreenSelector& AddRacePage(engine::GameObject& body, P& screen, const
                     .Size(kMenuButtonSize.y);
   // Where the choose button stands while the card shows no race: dimmed, and no use.
   choose.children.push_back(
-      Image(UiArt::kButton).Tint({0.5f, 0.5f, 0.5f, 0.6f}).Over(Centred({420, kMenuButtonSize.y})).Named("NoChoice").Into(buttons.buttonNextFalse));
+      Image(UiArt::kButton).Tint({0.5f, 0.5f, 0.5f, 0.6f}).Over(Centred({kMenuButtonSize.y * 2, kMenuButtonSize.y})).Named("NoChoice").Into(buttons.buttonNextFalse));
   Build(Page(back, [s, onBack] { (s->*onBack)(); }, title,
              Panel(UiArt::kRaceCard,
                    {Stepper([&selector] { selector.ShowPrev(); }, [&selector] { selector.ShowNext(); }, descr.raceName),
-                    Anchor().Size(440).Blocking().Named("Figure").Into(figure),
-                    Text().Font(44).Flex().Named("Description").Into(descr.raceDescr)}),
+                    Anchor().Flex().Blocking().Named("Figure").Into(figure),
+                    Text().Font(44).Size(240).Named("Description").Into(descr.raceDescr)}),
              std::move(choose), perks),
         page, Stretched());
   figure->AddComponent<SimpleButton>().action = [&descr] { descr.ShowUnitDescr(); };
-  auto& preview = AddFigure(*figure);
-  // The figure stands on the area's lower part.
-  preview.transform().SetLocalPosition({0, -40, 0});
+  auto& preview = AddFigure(*figure, kRaceFigureScale);
   card.comps = {&buttons, &descr, &preview};
   selector.perksButton = &AddPerksButton(*perks);
   return selector;
@@ -125,7 +130,8 @@ SelectRaceScreenDifSelector& AddDifPage(engine::GameObject& body, P& screen) {
   Build(Page(UiArt::kArrowLeft, [s] { s->BackToSelectMode(); }, LocalStrings::Label_SelectRace_Title_DifSettings,
              Panel(UiArt::kPanel, {Space(), Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); },
                                                     block.textDif, &block.buttonPrev, &block.buttonNext),
-                                   Space(20), Skulls(skulls), Space()}),
+                                   Space(20), Skulls(skulls), Space()})
+                 .Size(640),
              Row({Space(),
                   WideButton(UiArt::kButtonGreen, LocalStrings::Button_StartGame, [s] { s->OnSelectDifficult(); })
                       .Named("Start"),
