@@ -12,11 +12,13 @@ Node MenuButton(LocalStrings label, std::function<void()> onClick) {
   return n;
 }
 
+Node CentredRow(Node part, float height) { return Row({Space(), std::move(part), Space()}).Size(height); }
+
 Node MenuButtons(Nodes buttons) {
   Nodes column{Space()};
   for (Node& b : buttons) {
     // Centred across: the button keeps its own width.
-    column.push_back(Row({Space(), std::move(b).Size(kMenuButtonSize.x), Space()}).Size(kMenuButtonSize.y));
+    column.push_back(CentredRow(std::move(b.Size(kMenuButtonSize.x))));
   }
   column.push_back(Space());
   return Column(std::move(column)).Gap(36);
@@ -37,7 +39,7 @@ Node WideButton(const engine::Sprite& picture, LocalStrings label, std::function
 }
 
 Node XpBar(engine::GameObject*& track) {
-  return Row({Space(), Image(UiArt::kXpBarBack).Size(kXpBar.x).Named("XpBar").Into(track), Space()}).Size(kXpBar.y);
+  return CentredRow(Image(UiArt::kXpBarBack).Size(kXpBar.x).Named("XpBar").Into(track), kXpBar.y);
 }
 
 namespace {
@@ -70,7 +72,7 @@ ViewRaceScreenRacePreview& AddFigure(engine::GameObject& area, float scale) {
 }
 
 Node Skulls(engine::GameObject*& row) {
-  return Row({Space(), Anchor().Size(kSkull * 3 + 40).Named("Skulls").Into(row), Space()}).Size(kSkull);
+  return CentredRow(Anchor().Size(kSkull * 3 + 40).Named("Skulls").Into(row), kSkull);
 }
 
 DifSkulls& AddSkulls(engine::GameObject& row) {

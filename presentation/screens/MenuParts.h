@@ -23,6 +23,8 @@ inline constexpr float kFigureScale = 300;
 layout::Node MenuButton(LocalStrings label, std::function<void()> onClick);
 // A column of menu buttons centred in the room it is given.
 layout::Node MenuButtons(layout::Nodes buttons);
+// `part` alone in a row of `height`, centred across at its own extent.
+layout::Node CentredRow(layout::Node part, float height = kMenuButtonSize.y);
 // A round picture button of the menus' size.
 layout::Node RoundButton(const engine::Sprite& picture, std::function<void()> onClick);
 // A wide button on the dialogs' 2:1 picture, as tall as a menu button, its

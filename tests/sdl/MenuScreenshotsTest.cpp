@@ -54,35 +54,8 @@ class MenuScreenshots : public MenusFixture, public ::testing::WithParamInterfac
     shots::Save(frame, Name(what));
     return frame;
   }
-  // Where `texts` drew in `frame`: the frame drawn again without them differs there.
   std::vector<bool> TextPixels(const shots::RgbaImage& frame, const std::vector<engine::UIText*>& texts) {
-    std::vector<engine::UIText*> off;
-    for (engine::UIText* t : texts) {
-      if (!t->enabled() || !t->gameObject().activeInHierarchy()) continue;
-      t->SetEnabled(false);
-      off.push_back(t);
-    }
-    const shots::RgbaImage bare = screen.Draw(world.engine().scene());
-    for (engine::UIText* t : off) t->SetEnabled(true);
-    std::vector<bool> mask(static_cast<std::size_t>(frame.width) * frame.height);
-    for (int y = 0; y < frame.height; ++y) {
-      for (int x = 0; x < frame.width; ++x) {
-        const std::uint8_t *a = frame.At(x, y), *b = bare.At(x, y);
-        mask[static_cast<std::size_t>(y) * frame.width + x] =
-            std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
-      }
-    }
-    return mask;
-  }
-  shots::Box OnScreen(const engine::GameObject& obj) const {
-    const engine::Rect r = obj.GetComponent<engine::UIRect>()->rect();
-    const engine::ScreenSize s = GetParam().size;
-    const engine::Vec2 a = engine::Camera::main->WorldToScreenPoint(obj.transform().TransformPoint({r.x, r.y, 0}), s);
-    const engine::Vec2 b =
-        engine::Camera::main->WorldToScreenPoint(obj.transform().TransformPoint({r.x + r.width, r.y + r.height, 0}), s);
-    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
-    return {x0, y0, static_cast<int>(std::ceil(std::max(a.x, b.x))) - x0,
-            static_cast<int>(std::ceil(std::max(a.y, b.y))) - y0};
+    return shots::TextMask(screen, world.engine().scene(), frame, texts);
   }
   // Every shown panel or card: an object drawn with one of their pictures.
   static void Panels(const engine::GameObject& root, std::vector<const engine::GameObject*>& out) {
@@ -99,9 +72,9 @@ class MenuScreenshots : public MenusFixture, public ::testing::WithParamInterfac
 
   // The screen's texts keep out of the outer 2 % and inside their panels.
   void ExpectTextsPlaced(const shots::RgbaImage& frame, bool panelled = true) {
-    const std::vector<bool> all =
-        TextPixels(frame, Current().gameObject().GetComponentsInChildren<engine::UIText>());
-    const int mx = static_cast<int>(std::ceil(frame.width * 0.02)), my = static_cast<int>(std::ceil(frame.height * 0.02));
+    const std::vector<bool> all = TextPixels(frame, Current().gameObject().GetComponentsInChildren<engine::UIText>());
+    const int mx = static_cast<int>(std::ceil(frame.width * 0.02)),
+              my = static_cast<int>(std::ceil(frame.height * 0.02));
     int text = 0, inMargin = 0;
     for (int y = 0; y < frame.height; ++y) {
       for (int x = 0; x < frame.width; ++x) {
@@ -118,7 +91,7 @@ class MenuScreenshots : public MenusFixture, public ::testing::WithParamInterfac
     EXPECT_EQ(!panels.empty(), panelled);
     for (const engine::GameObject* p : panels) {
       const std::vector<bool> mask = TextPixels(frame, p->GetComponentsInChildren<engine::UIText>());
-      const shots::Box box = OnScreen(*p);
+      const shots::Box box = shots::OnScreen(*p, GetParam().size);
       int outside = 0;
       for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {

@@ -121,8 +121,8 @@ void CareerScreenCompCareerIsEnded::UpdateView() {
 }
 
 void CareerScreenCompCareerIsEnded::OnClickRestart() {
-  DialogsManager::Instance()->OpenDialogYesNoQuestion(LSM::S(LocalStrings::Label_Career_RestartQuestion),
-                                                      [this] { Restart(); }, nullptr);
+  DialogsManager::Instance()->OpenDialogYesNoQuestion(
+      LSM::S(LocalStrings::Label_Career_RestartQuestion), [this] { Restart(); }, nullptr);
 }
 
 void CareerScreenCompCareerIsEnded::Restart() {

@@ -105,7 +105,9 @@ void FinishScreenPrefab::UpdateAIInfo() {
   unitAI->UpdateView();
 }
 
-void FinishScreenPrefab::UpdateMissionInfo() { tMissionN->SetText(GameModeManager::Instance()->GetCurGameMode().Name()); }
+void FinishScreenPrefab::UpdateMissionInfo() {
+  tMissionN->SetText(GameModeManager::Instance()->GetCurGameMode().Name());
+}
 
 void FinishScreenPrefab::SetupButtonPlayAgain() {
   const bool tutorial = GameModeManager::Instance()->CurrentMode == GameModes::Tutorial;

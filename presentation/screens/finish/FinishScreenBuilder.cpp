@@ -47,42 +47,43 @@ FinishScreen& BuildFinishScreen(const ScreenSetup::Context& c) {
   engine::GameObject *player = nullptr, *ai = nullptr, *counter = nullptr, *tutorial = nullptr;
   Score survival, oil, towns, science;
   FinishScreenPrefab* p = &part;
-  Build(Column({
-            Title(LocalStrings::Label_BattleResult).Size(110),
-            Text().Font(56).Bold().Size(80).Named("Mode").Into(part.tMissionN),
-            Row({Column({Anchor().Flex().Named("Player").Into(player),
-                         Text().Font(64).Bold().Size(90).Named("Result").Into(part.titlePlayer)})
-                     .Flex(),
-                 Text("VS").Font(56).Bold().Colour(kTitleColor).Size(110),
-                 Column({Anchor().Flex().Named("Enemy").Into(ai), Space(90)}).Flex()})
-                .Size(520),
-            Panel(UiArt::kPanel, {Column({ScoreNode(UiArt::kGoalKills, "Survival", survival),
-                                  ScoreNode(UiArt::kGoalDerricks, "OilCapture", oil),
-                                  Text(LocalStrings::Label_GameTutorialFinishScreen)
-                                      .Font(48)
-                                      .Over(Stretched())
-                                      .Named("Tutorial")
-                                      .Into(tutorial),
-                                  ScoreNode(UiArt::kGoalPeople, "Towns", towns),
-                                  ScoreNode(UiArt::kIconAnomaly, "Science", science)})
-                                      .Flex()})
-                .Named("Counter")
-                .Into(counter)
-                .Size(360),
-            Space(),
-            Row({Space(), RoundButton(UiArt::kMenuIcon, [p] { p->OpenMainMenu(); }).Named("Menu"), Space(40),
-                 WideButton(UiArt::kButtonGreen, LocalStrings::Button_ToTrains, [p] { p->OpenSelectRaceScreen(); })
-                     .Named("PlayAgain")
-                     .Into(part.tButtonPlayAgain),
-                 Space()})
-                .Size(kMenuButtonSize.y)
-                .Named("Buttons")
-                .Into(part.buttons),
-        })
-            .Pad(kMargin)
-            .Gap(30)
-            .Named("Result"),
-        body, Stretched());
+  Build(
+      Column({
+                 Title(LocalStrings::Label_BattleResult).Size(110),
+                 Text().Font(56).Bold().Size(80).Named("Mode").Into(part.tMissionN),
+                 Row({Column({Anchor().Flex().Named("Player").Into(player),
+                              Text().Font(64).Bold().Size(90).Named("Result").Into(part.titlePlayer)})
+                          .Flex(),
+                      Text("VS").Font(56).Bold().Colour(kTitleColor).Size(110),
+                      Column({Anchor().Flex().Named("Enemy").Into(ai), Space(90)}).Flex()})
+                     .Size(520),
+                 Panel(UiArt::kPanel, {Column({ScoreNode(UiArt::kGoalKills, "Survival", survival),
+                                               ScoreNode(UiArt::kGoalDerricks, "OilCapture", oil),
+                                               Text(LocalStrings::Label_GameTutorialFinishScreen)
+                                                   .Font(48)
+                                                   .Over(Stretched())
+                                                   .Named("Tutorial")
+                                                   .Into(tutorial),
+                                               ScoreNode(UiArt::kGoalPeople, "Towns", towns),
+                                               ScoreNode(UiArt::kIconAnomaly, "Science", science)})
+                                           .Flex()})
+                     .Named("Counter")
+                     .Into(counter)
+                     .Size(360),
+                 Space(),
+                 Row({Space(), RoundButton(UiArt::kMenuIcon, [p] { p->OpenMainMenu(); }).Named("Menu"), Space(40),
+                      WideButton(UiArt::kButtonGreen, LocalStrings::Button_ToTrains, [p] { p->OpenSelectRaceScreen(); })
+                          .Named("PlayAgain")
+                          .Into(part.tButtonPlayAgain),
+                      Space()})
+                     .Size(kMenuButtonSize.y)
+                     .Named("Buttons")
+                     .Into(part.buttons),
+             })
+          .Pad(kMargin)
+          .Gap(30)
+          .Named("Result"),
+      body, Stretched());
   part.unitPlayer = &AddFigure(*player, kSideFigureScale);
   part.unitAI = &AddFigure(*ai, kSideFigureScale);
   part.unitAI->transform().SetLocalScale({-kSideFigureScale, kSideFigureScale, 1});

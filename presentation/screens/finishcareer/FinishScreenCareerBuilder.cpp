@@ -17,7 +17,9 @@ struct ExpParts {
 };
 
 Node ExpNodes(ExpParts& out) {
-  return Column({Text().Font(kValueSize).Bold().Size(70).Named("Exp").Into(out.value), XpBar(out.track)}).Gap(16).Size(150);
+  return Column({Text().Font(kValueSize).Bold().Size(70).Named("Exp").Into(out.value), XpBar(out.track)})
+      .Gap(16)
+      .Size(150);
 }
 
 constexpr float kNewLevelHeight = 760;
@@ -58,59 +60,60 @@ FinishScreenCareer& BuildFinishScreenCareer(const ScreenSetup::Context& c) {
   SimpleButton *nextButton = nullptr, *tryButton = nullptr, *modeButton = nullptr;
   ExpParts winExp, loseExp, levelExp;
   FinishScreenCareerPrefab* p = &part;
-  Build(Column({
-            Text().Font(84).Bold().Colour(kTitleColor).Size(140).Named("Title").Into(titleText).Into(title),
-            // Each result's panel in the one place; the unlocked race under the new rank.
-            Column({Column({Space(), NoLevel(LocalStrings::Label_Career_Finish_Win_NoLevel, winExp), Space()})
-                        .Over(Stretched())
-                        .Named("WinNoLevel")
-                        .Into(winNoLevel),
-                    Column({Space(), NoLevel(LocalStrings::Label_Career_Finish_Fail_NoLevel, loseExp), Space()})
-                        .Over(Stretched())
-                        .Named("LoseNoLevel")
-                        .Into(loseNoLevel),
-                    Column({Panel(UiArt::kPanel,
-                                  {Title(LocalStrings::Label_Career_Finish_Win_NewLevel_T),
-                                   Image({}).Size(200).Named("RankBadge").Into(iRank),
-                                   Text().Font(60).Bold().Size(80).Named("Rank").Into(tRank), ExpNodes(levelExp)})
-                                .Size(kNewLevelHeight),
-                            Space()})
-                        .Over(Stretched())
-                        .Named("WinNewLevel")
-                        .Into(winNewLevel),
-                    Column({Space(kNewLevelHeight + 30),
-                            Panel(UiArt::kRaceCard,
-                                  {Text(LocalStrings::Label_Career_Finish_Win_NewLevel_NewRace).Font(44).Size(110),
-                                   Anchor().Flex().Blocking().Named("Figure").Into(figure)})
-                                .Flex()})
-                        .Over(Stretched())
-                        .Named("NewRace")
-                        .Into(newRace)})
-                .Flex(),
-            Row({Space(), RoundButton(UiArt::kMenuIcon, [p] { p->OpenMenu(); }).Named("Menu"), Space(40),
-                 Column({WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, nullptr)
+  Build(
+      Column({
+                 Text().Font(84).Bold().Colour(kTitleColor).Size(140).Named("Title").Into(titleText).Into(title),
+                 // Each result's panel in the one place; the unlocked race under the new rank.
+                 Column({Column({Space(), NoLevel(LocalStrings::Label_Career_Finish_Win_NoLevel, winExp), Space()})
                              .Over(Stretched())
-                             .Named("Next")
-                             .Into(next)
-                             .Into(nextButton),
-                         WideButton(UiArt::kButtonGreen, LocalStrings::Label_Career_Finish_Fail_PlayAgain, nullptr)
+                             .Named("WinNoLevel")
+                             .Into(winNoLevel),
+                         Column({Space(), NoLevel(LocalStrings::Label_Career_Finish_Fail_NoLevel, loseExp), Space()})
                              .Over(Stretched())
-                             .Named("TryAgain")
-                             .Into(tryAgain)
-                             .Into(tryButton),
-                         WideButton(UiArt::kButton, LocalStrings::Button_ToTrains, nullptr)
+                             .Named("LoseNoLevel")
+                             .Into(loseNoLevel),
+                         Column({Panel(UiArt::kPanel,
+                                       {Title(LocalStrings::Label_Career_Finish_Win_NewLevel_T),
+                                        Image({}).Size(200).Named("RankBadge").Into(iRank),
+                                        Text().Font(60).Bold().Size(80).Named("Rank").Into(tRank), ExpNodes(levelExp)})
+                                     .Size(kNewLevelHeight),
+                                 Space()})
                              .Over(Stretched())
-                             .Named("NewGameMode")
-                             .Into(newMode)
-                             .Into(modeButton)})
-                     .Size(kWideButton),
-                 Space()})
-                .Size(kMenuButtonSize.y),
-        })
-            .Pad(kMargin)
-            .Gap(30)
-            .Named("CareerResult"),
-        body, Stretched());
+                             .Named("WinNewLevel")
+                             .Into(winNewLevel),
+                         Column({Space(kNewLevelHeight + 30),
+                                 Panel(UiArt::kRaceCard,
+                                       {Text(LocalStrings::Label_Career_Finish_Win_NewLevel_NewRace).Font(44).Size(110),
+                                        Anchor().Flex().Blocking().Named("Figure").Into(figure)})
+                                     .Flex()})
+                             .Over(Stretched())
+                             .Named("NewRace")
+                             .Into(newRace)})
+                     .Flex(),
+                 Row({Space(), RoundButton(UiArt::kMenuIcon, [p] { p->OpenMenu(); }).Named("Menu"), Space(40),
+                      Column({WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, nullptr)
+                                  .Over(Stretched())
+                                  .Named("Next")
+                                  .Into(next)
+                                  .Into(nextButton),
+                              WideButton(UiArt::kButtonGreen, LocalStrings::Label_Career_Finish_Fail_PlayAgain, nullptr)
+                                  .Over(Stretched())
+                                  .Named("TryAgain")
+                                  .Into(tryAgain)
+                                  .Into(tryButton),
+                              WideButton(UiArt::kButton, LocalStrings::Button_ToTrains, nullptr)
+                                  .Over(Stretched())
+                                  .Named("NewGameMode")
+                                  .Into(newMode)
+                                  .Into(modeButton)})
+                          .Size(kWideButton),
+                      Space()})
+                     .Size(kMenuButtonSize.y),
+             })
+          .Pad(kMargin)
+          .Gap(30)
+          .Named("CareerResult"),
+      body, Stretched());
   AddPiece<FinishScreenCompTitle>(*title, part).value = titleText;
   AddPiece<FinishScreenCompWinNoLevel>(*winNoLevel, part).exp = &AddExp<FinishScreenCompExp>(*winNoLevel, winExp);
   AddPiece<FinishScreenCompLoseNoLevel>(*loseNoLevel, part).exp = &AddExp<FinishScreenCompExp>(*loseNoLevel, loseExp);

@@ -46,8 +46,8 @@ void MainMenuStartGameButtons::Resume() {
 }
 
 void MainMenuStartGameButtons::Capitulate() {
-  DialogsManager::Instance()->OpenDialogYesNoQuestion(LSM::S(LocalStrings::Label_CapitulateQuestion),
-                                                      [this] { RestartMission(); }, nullptr);
+  DialogsManager::Instance()->OpenDialogYesNoQuestion(
+      LSM::S(LocalStrings::Label_CapitulateQuestion), [this] { RestartMission(); }, nullptr);
 }
 
 void MainMenuStartGameButtons::RestartMission() {

@@ -73,30 +73,29 @@ MainMenuScreen& BuildMainMenuScreen(const ScreenSetup::Context& c) {
   };
   engine::GameObject* logo = nullptr;
   Build(Column({
-            Row({RoundButton(UiArt::kSoundOn, [&sound] { sound.OnClick(); }).Named("Sound").Into(sound.image),
-                 Space(),
-                 IconButton(UiArt::kLangLeft, [&lang] { lang.Prev(); }).Size(110).Named("LangPrev"),
-                 Text().Font(kValueSize).Bold().Size(170).Named("Language").Into(lang.value),
-                 IconButton(UiArt::kLangRight, [&lang] { lang.Next(); }).Size(110).Named("LangNext")})
-                .Size(kIconButton),
-            Space(40),
-            Column({Image(UiArt::kLogo).Size(338).Named("Emblem"),
-                    Text(LocalStrings::Label_MainMenu_Title).Font(90).Bold().Colour(kTitleColor).Size(110)})
-                .Size(460)
-                .Named("Logo")
-                .Into(logo),
-            Column({MenuButtons({career()}).Over(Stretched()).Named("Group1").Into(buttons.gr1),
-                    MenuButtons({resume(), capitulate()}).Over(Stretched()).Named("Group1a").Into(buttons.gr1a),
-                    MenuButtons({career(), training()}).Over(Stretched()).Named("Group2").Into(buttons.gr2),
-                    MenuButtons({resume(), career(), training(), capitulate()})
-                        .Over(Stretched())
-                        .Named("Group3")
-                        .Into(buttons.gr3)})
-                .Named("StartButtons"),
-            Row({RoundButton(UiArt::kIconTitles, [&menu] { menu.ShowTitles(); }).Named("Titles"), Space(),
-                 RoundButton(UiArt::kIconPrivacy, [&menu] { menu.OpenPrivacyPolicy(); }).Named("Privacy")})
-                .Size(kIconButton),
-        })
+                   Row({RoundButton(UiArt::kSoundOn, [&sound] { sound.OnClick(); }).Named("Sound").Into(sound.image),
+                        Space(), IconButton(UiArt::kLangLeft, [&lang] { lang.Prev(); }).Size(110).Named("LangPrev"),
+                        Text().Font(kValueSize).Bold().Size(170).Named("Language").Into(lang.value),
+                        IconButton(UiArt::kLangRight, [&lang] { lang.Next(); }).Size(110).Named("LangNext")})
+                       .Size(kIconButton),
+                   Space(40),
+                   Column({Image(UiArt::kLogo).Size(338).Named("Emblem"),
+                           Text(LocalStrings::Label_MainMenu_Title).Font(90).Bold().Colour(kTitleColor).Size(110)})
+                       .Size(460)
+                       .Named("Logo")
+                       .Into(logo),
+                   Column({MenuButtons({career()}).Over(Stretched()).Named("Group1").Into(buttons.gr1),
+                           MenuButtons({resume(), capitulate()}).Over(Stretched()).Named("Group1a").Into(buttons.gr1a),
+                           MenuButtons({career(), training()}).Over(Stretched()).Named("Group2").Into(buttons.gr2),
+                           MenuButtons({resume(), career(), training(), capitulate()})
+                               .Over(Stretched())
+                               .Named("Group3")
+                               .Into(buttons.gr3)})
+                       .Named("StartButtons"),
+                   Row({RoundButton(UiArt::kIconTitles, [&menu] { menu.ShowTitles(); }).Named("Titles"), Space(),
+                        RoundButton(UiArt::kIconPrivacy, [&menu] { menu.OpenPrivacyPolicy(); }).Named("Privacy")})
+                       .Size(kIconButton),
+               })
             .Pad(kMargin)
             .Gap(24)
             .Named("Menu"),

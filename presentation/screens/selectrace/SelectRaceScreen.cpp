@@ -19,8 +19,8 @@ namespace {
 // place outside the list (-1) steps to the first or the last.
 int Wrap(int i, int by, int n) { return n > 0 ? ((i + by) % n + n) % n : 0; }
 
-constexpr RaceKinds kRaceOrder[] = {RaceKinds::Humans, RaceKinds::Aliens,  RaceKinds::Monsters, RaceKinds::Robots,
-                                    RaceKinds::Zombiez, RaceKinds::Cosmo, RaceKinds::Atlants};
+constexpr RaceKinds kRaceOrder[] = {RaceKinds::Humans,  RaceKinds::Aliens, RaceKinds::Monsters, RaceKinds::Robots,
+                                    RaceKinds::Zombiez, RaceKinds::Cosmo,  RaceKinds::Atlants};
 
 }  // namespace
 

@@ -68,21 +68,23 @@ SelectRaceScreenSelector& AddRacePage(engine::GameObject& body, P& screen, const
   auto& descr = page.AddComponent<ViewRaceScreenCompRaceDescr>();
   engine::GameObject *perks = nullptr, *figure = nullptr;
   P* s = &screen;
-  Node choose = Row({Space(),
-                     WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, [s, onChoose] { (s->*onChoose)(); })
-                         .Named("Choose")
-                         .Into(buttons.buttonNext),
-                     Space()})
-                    .Size(kMenuButtonSize.y);
+  Node choose =
+      CentredRow(WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, [s, onChoose] { (s->*onChoose)(); })
+                     .Named("Choose")
+                     .Into(buttons.buttonNext));
   // Where the choose button stands while the card shows no race: dimmed, and no use.
-  choose.children.push_back(
-      Image(UiArt::kButton).Tint({0.5f, 0.5f, 0.5f, 0.6f}).Over(Centred({kMenuButtonSize.y * 2, kMenuButtonSize.y})).Named("NoChoice").Into(buttons.buttonNextFalse));
-  Build(Page(back, [s, onBack] { (s->*onBack)(); }, title,
-             Panel(UiArt::kRaceCard,
-                   {Stepper([&selector] { selector.ShowPrev(); }, [&selector] { selector.ShowNext(); }, descr.raceName),
-                    Anchor().Flex().Blocking().Named("Figure").Into(figure),
-                    Text().Font(44).Size(240).Named("Description").Into(descr.raceDescr)}),
-             std::move(choose), perks),
+  choose.children.push_back(Image(UiArt::kButton)
+                                .Tint({0.5f, 0.5f, 0.5f, 0.6f})
+                                .Over(Centred({kMenuButtonSize.y * 2, kMenuButtonSize.y}))
+                                .Named("NoChoice")
+                                .Into(buttons.buttonNextFalse));
+  Build(Page(
+            back, [s, onBack] { (s->*onBack)(); }, title,
+            Panel(UiArt::kRaceCard,
+                  {Stepper([&selector] { selector.ShowPrev(); }, [&selector] { selector.ShowNext(); }, descr.raceName),
+                   Anchor().Flex().Blocking().Named("Figure").Into(figure),
+                   Text().Font(44).Size(240).Named("Description").Into(descr.raceDescr)}),
+            std::move(choose), perks),
         page, Stretched());
   figure->AddComponent<SimpleButton>().action = [&descr] { descr.ShowUnitDescr(); };
   auto& preview = AddFigure(*figure, kRaceFigureScale);
@@ -100,20 +102,19 @@ SelectRaceScreenModeSelector& AddModePage(engine::GameObject& body, P& screen) {
   selector.gameMode = &block;
   engine::GameObject* perks = nullptr;
   P* s = &screen;
-  Build(Page(UiArt::kArrowLeft, [s] { s->BackToSelectEnemyRace(); }, LocalStrings::Label_GameMode_n,
-             Panel(UiArt::kPanel,
-                   {Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); }, block.tGameMode_Name),
-                    Image({}).Size(300).Named("Icon").Into(block.iconGameMode), Caption(LocalStrings::Label_GameModeWinCond),
-                    Text().Font(42).Flex().Named("Win").Into(block.tGameMode_DescrWin),
-                    Caption(LocalStrings::Label_GameModeFailCond),
-                    Text().Font(42).Flex().Named("Fail").Into(block.tGameMode_DescrFail)}),
-             Row({Space(),
-                  WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, [&block] { block.SelectGameMode(); })
-                      .Named("Choose")
-                      .Into(block.buttonSelectGameMode),
-                  Space()})
-                 .Size(kMenuButtonSize.y),
-             perks),
+  Build(Page(
+            UiArt::kArrowLeft, [s] { s->BackToSelectEnemyRace(); }, LocalStrings::Label_GameMode_n,
+            Panel(UiArt::kPanel,
+                  {Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); }, block.tGameMode_Name),
+                   Image({}).Size(300).Named("Icon").Into(block.iconGameMode),
+                   Caption(LocalStrings::Label_GameModeWinCond),
+                   Text().Font(42).Flex().Named("Win").Into(block.tGameMode_DescrWin),
+                   Caption(LocalStrings::Label_GameModeFailCond),
+                   Text().Font(42).Flex().Named("Fail").Into(block.tGameMode_DescrFail)}),
+            CentredRow(WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, [&block] { block.SelectGameMode(); })
+                           .Named("Choose")
+                           .Into(block.buttonSelectGameMode)),
+            perks),
         page, Stretched());
   selector.perksButton = &AddPerksButton(*perks);
   return selector;
@@ -127,17 +128,16 @@ SelectRaceScreenDifSelector& AddDifPage(engine::GameObject& body, P& screen) {
   selector.dif = &block;
   engine::GameObject *perks = nullptr, *skulls = nullptr;
   P* s = &screen;
-  Build(Page(UiArt::kArrowLeft, [s] { s->BackToSelectMode(); }, LocalStrings::Label_SelectRace_Title_DifSettings,
-             Panel(UiArt::kPanel, {Space(), Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); },
-                                                    block.textDif, &block.buttonPrev, &block.buttonNext),
-                                   Space(20), Skulls(skulls), Space()})
-                 .Size(640),
-             Row({Space(),
-                  WideButton(UiArt::kButtonGreen, LocalStrings::Button_StartGame, [s] { s->OnSelectDifficult(); })
-                      .Named("Start"),
-                  Space()})
-                 .Size(kMenuButtonSize.y),
-             perks),
+  Build(Page(
+            UiArt::kArrowLeft, [s] { s->BackToSelectMode(); }, LocalStrings::Label_SelectRace_Title_DifSettings,
+            Panel(UiArt::kPanel, {Space(),
+                                  Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); }, block.textDif,
+                                          &block.buttonPrev, &block.buttonNext),
+                                  Space(20), Skulls(skulls), Space()})
+                .Size(640),
+            CentredRow(WideButton(UiArt::kButtonGreen, LocalStrings::Button_StartGame, [s] { s->OnSelectDifficult(); })
+                           .Named("Start")),
+            perks),
         page, Stretched());
   block.skulls = &AddSkulls(*skulls);
   selector.perksButton = &AddPerksButton(*perks);

@@ -35,7 +35,8 @@ class CareerScreenTest : public MenusFixture {
     career().curRank = 6;
     career().exp = 3000;
     career().curMission = 41;
-    for (PerksKinds p : {PerksKinds::Rocket, PerksKinds::Heal, PerksKinds::Upgrade, PerksKinds::Help, PerksKinds::DownGrade}) {
+    for (PerksKinds p :
+         {PerksKinds::Rocket, PerksKinds::Heal, PerksKinds::Upgrade, PerksKinds::Help, PerksKinds::DownGrade}) {
       career().perks.Add(p);
     }
   }

@@ -10,9 +10,9 @@
 #include "core/flow/GameModeManager.h"
 #include "core/flow/PlayerManager.h"
 #include "core/messages/MessageKinds.h"
+#include "core/science/ScienceCommandsProcessor.h"
 #include "core/units/UnitOilCaptureCommands.h"
 #include "core/units/UnitTownCaptureCommands.h"
-#include "core/science/ScienceCommandsProcessor.h"
 #include "presentation/assets/AssetsManager.h"
 #include "presentation/pools/PrefabUnitView.h"
 #include "presentation/screens/finish/FinishScreen.h"
@@ -65,9 +65,9 @@ TEST_F(ResultScreensTest, TheSingleBattleScoreFollowsTheMode) {
   const struct {
     GameModes mode;
     const char* view;
-  } cases[] = {{GameModes::Survival, "Survival"}, {GameModes::Tactics, "Survival"},
+  } cases[] = {{GameModes::Survival, "Survival"},     {GameModes::Tactics, "Survival"},
                {GameModes::OilCapture, "OilCapture"}, {GameModes::Towns, "Towns"},
-               {GameModes::Science, "Science"}, {GameModes::Tutorial, "Tutorial"}};
+               {GameModes::Science, "Science"},       {GameModes::Tutorial, "Tutorial"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.view);
     Decided(c.mode, GameStates::PlayerWin);
@@ -76,19 +76,18 @@ TEST_F(ResultScreensTest, TheSingleBattleScoreFollowsTheMode) {
     world.OpenScreen(K::Finish);
     FinishCounter& counter = *finish().prefab->finishCounter;
     std::vector<std::string> shown;
-    for (IFinishCounterView* v : {counter.survival, counter.oilCapture, counter.tutorial, counter.towns, counter.science}) {
+    for (IFinishCounterView* v :
+         {counter.survival, counter.oilCapture, counter.tutorial, counter.towns, counter.science}) {
       if (v->gameObject().activeSelf()) shown.push_back(v->gameObject().name);
     }
     EXPECT_EQ(shown, std::vector<std::string>{c.view});
     const std::string expected =
-        c.mode == GameModes::OilCapture
-            ? std::to_string(UnitOilCaptureCommands::GetCapturringDerricksCount(human)) + "/" +
-                  std::to_string(UnitOilCaptureCommands::GetDerricksCount())
-        : c.mode == GameModes::Towns ? std::to_string(UnitTownCaptureCommands::GetPopulation(human))
-        : c.mode == GameModes::Science
-            ? std::to_string(human.scienceCollection.GetCurSciencesCount()) + "/" +
-                  std::to_string(ScienceCommandsProcessor::GetTargetSciencesCount(human))
-            : "7";
+        c.mode == GameModes::OilCapture ? std::to_string(UnitOilCaptureCommands::GetCapturringDerricksCount(human)) +
+                                              "/" + std::to_string(UnitOilCaptureCommands::GetDerricksCount())
+        : c.mode == GameModes::Towns   ? std::to_string(UnitTownCaptureCommands::GetPopulation(human))
+        : c.mode == GameModes::Science ? std::to_string(human.scienceCollection.GetCurSciencesCount()) + "/" +
+                                             std::to_string(ScienceCommandsProcessor::GetTargetSciencesCount(human))
+                                       : "7";
     if (c.mode != GameModes::Tutorial) {
       EXPECT_EQ(TextOf(finish(), "Value"), expected);
     }
@@ -162,13 +161,57 @@ TEST_F(ResultScreensTest, TheCareerResultShowsTheExperienceWithItsGain) {
     int base, baseOf, gain, gainOf;
     std::vector<std::string> pieces;
   } cases[] = {
-      {"a win", GameStates::PlayerWin, false, 0, 4, 3, "You won!", "4/10 (+2)", 2, 10, 4, 10,
+      {"a win",
+       GameStates::PlayerWin,
+       false,
+       0,
+       4,
+       3,
+       "You won!",
+       "4/10 (+2)",
+       2,
+       10,
+       4,
+       10,
        {"Title", "WinNoLevel", "Next"}},
-      {"a promotion", GameStates::PlayerWin, true, 1, 10, 5, "You won!", "10/10 (+3)", 100, 100, 0, 100,
+      {"a promotion",
+       GameStates::PlayerWin,
+       true,
+       1,
+       10,
+       5,
+       "You won!",
+       "10/10 (+3)",
+       100,
+       100,
+       0,
+       100,
        {"Title", "WinNewLevel", "NewRace", "Next"}},
-      {"the last win", GameStates::PlayerWin, true, 6, 3000, 41, "You won!", "3000/3000 (+300)", 100, 100, 0, 100,
+      {"the last win",
+       GameStates::PlayerWin,
+       true,
+       6,
+       3000,
+       41,
+       "You won!",
+       "3000/3000 (+300)",
+       100,
+       100,
+       0,
+       100,
        {"Title", "WinNewLevel", "NewRace", "Next"}},
-      {"a loss", GameStates::AIWin, false, 1, 14, 6, "You lost...", "14", 14, 30, 0, 100,
+      {"a loss",
+       GameStates::AIWin,
+       false,
+       1,
+       14,
+       6,
+       "You lost...",
+       "14",
+       14,
+       30,
+       0,
+       100,
        {"Title", "LoseNoLevel", "TryAgain"}},
   };
   for (const auto& c : cases) {
@@ -184,8 +227,9 @@ TEST_F(ResultScreensTest, TheCareerResultShowsTheExperienceWithItsGain) {
     EXPECT_EQ(TextOf(careerResult(), "Title"), c.title);
     EXPECT_EQ(TextOf(careerResult(), "Exp"), c.value);
     const ProgressBarViewNoAnimHor& bar = c.promoted ? *Piece<FinishScreenCompWinNewLevel>().exp->bar
-                                          : c.state == GameStates::PlayerWin ? *Piece<FinishScreenCompWinNoLevel>().exp->bar
-                                                                             : *Piece<FinishScreenCompLoseNoLevel>().exp->bar;
+                                          : c.state == GameStates::PlayerWin
+                                              ? *Piece<FinishScreenCompWinNoLevel>().exp->bar
+                                              : *Piece<FinishScreenCompLoseNoLevel>().exp->bar;
     EXPECT_EQ(bar.energyValue->transform().localPosition().x, At(bar, c.base, c.baseOf));
     EXPECT_EQ(bar.energyValueDif->transform().localPosition().x, At(bar, c.gain, c.gainOf));
   }

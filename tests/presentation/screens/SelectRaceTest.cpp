@@ -10,8 +10,8 @@
 
 #include "core/flow/DifManager.h"
 #include "core/flow/GameModeManager.h"
-#include "core/flow/PlayerManager.h"
 #include "core/flow/IAIManager.h"
+#include "core/flow/PlayerManager.h"
 #include "presentation/pools/PrefabUnitView.h"
 #include "tests/presentation/screens/MenusFixture.h"
 
@@ -30,8 +30,8 @@ class SelectRaceTest : public MenusFixture {
   // The pages shown, by name.
   std::vector<std::string> Pages() {
     std::vector<std::string> out;
-    for (engine::Component* p : std::initializer_list<engine::Component*>{
-             part().playerSelector, part().enemySelector, part().modeSelector, part().difSelector}) {
+    for (engine::Component* p : std::initializer_list<engine::Component*>{part().playerSelector, part().enemySelector,
+                                                                          part().modeSelector, part().difSelector}) {
       if (p->gameObject().activeSelf()) out.push_back(p->gameObject().name);
     }
     return out;

@@ -29,9 +29,9 @@
 #include "presentation/sound/SoundSetup.h"
 #include "progress/career/CareerManager.h"
 #include "progress/save/SaveManager.h"
-#include "text/LangManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
+#include "text/LangManager.h"
 
 namespace {
 
