@@ -65,7 +65,8 @@ MainMenuScreen& BuildMainMenuScreen(const ScreenSetup::Context& c) {
   menu.localSelectorView = &lang;
 
   MainMenuStartGameButtons* b = &buttons;
-  auto career = [b] { return MenuButton(LocalStrings::Button_Career, [b] { b->OpenCareerScreen(); }).Named("Career"); };
+  // Before any experience the career's first mission is the tutorial, and its button says so.
+  auto career = [b](LocalStrings label) { return MenuButton(label, [b] { b->OpenCareerScreen(); }).Named("Career"); };
   auto training = [b] { return MenuButton(LocalStrings::Button_Battle, [b] { b->StartBattle(); }).Named("Training"); };
   auto resume = [b] { return MenuButton(LocalStrings::Button_ResumeGame, [b] { b->Resume(); }).Named("Resume"); };
   auto capitulate = [b] {
@@ -84,10 +85,19 @@ MainMenuScreen& BuildMainMenuScreen(const ScreenSetup::Context& c) {
                        .Size(460)
                        .Named("Logo")
                        .Into(logo),
-                   Column({MenuButtons({career()}).Over(Stretched()).Named("Group1").Into(buttons.gr1),
-                           MenuButtons({resume(), capitulate()}).Over(Stretched()).Named("Group1a").Into(buttons.gr1a),
-                           MenuButtons({career(), training()}).Over(Stretched()).Named("Group2").Into(buttons.gr2),
-                           MenuButtons({resume(), career(), training(), capitulate()})
+                   Column({MenuButtons({career(LocalStrings::Button_Tutorial), training()})
+                               .Over(Stretched())
+                               .Named("Group1")
+                               .Into(buttons.gr1),
+                           MenuButtons({resume(), career(LocalStrings::Button_Tutorial), training(), capitulate()})
+                               .Over(Stretched())
+                               .Named("Group1a")
+                               .Into(buttons.gr1a),
+                           MenuButtons({career(LocalStrings::Button_Career), training()})
+                               .Over(Stretched())
+                               .Named("Group2")
+                               .Into(buttons.gr2),
+                           MenuButtons({resume(), career(LocalStrings::Button_Career), training(), capitulate()})
                                .Over(Stretched())
                                .Named("Group3")
                                .Into(buttons.gr3)})

@@ -46,14 +46,15 @@ TEST_F(MainMenuTest, OneGroupOfStartButtonsByExperienceAndARunningBattle) {
     GameStates state;
     const char* group;
     std::vector<std::string> buttons;
+    const char* careerLabel;
   } cases[] = {
-      {0, GameStates::NoGame, "Group1", {"Career"}},
-      {0, GameStates::PlayerTurn, "Group1a", {"Resume", "Capitulate"}},
-      {0, GameStates::AIWin, "Group1", {"Career"}},
+      {0, GameStates::NoGame, "Group1", {"Career", "Training"}, "TUTORIAL"},
+      {0, GameStates::PlayerTurn, "Group1a", {"Resume", "Career", "Training", "Capitulate"}, "TUTORIAL"},
+      {0, GameStates::AIWin, "Group1", {"Career", "Training"}, "TUTORIAL"},
       // The tutorial won: its one point of experience.
-      {1, GameStates::NoGame, "Group2", {"Career", "Training"}},
-      {1, GameStates::PlayerWin, "Group2", {"Career", "Training"}},
-      {12, GameStates::AITurn, "Group3", {"Resume", "Career", "Training", "Capitulate"}},
+      {1, GameStates::NoGame, "Group2", {"Career", "Training"}, "CAREER"},
+      {1, GameStates::PlayerWin, "Group2", {"Career", "Training"}, "CAREER"},
+      {12, GameStates::AITurn, "Group3", {"Resume", "Career", "Training", "Capitulate"}, "CAREER"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.group + std::string(" at ") + std::to_string(c.exp));
@@ -64,6 +65,8 @@ TEST_F(MainMenuTest, OneGroupOfStartButtonsByExperienceAndARunningBattle) {
     engine::GameObject* group = Find(menu().gameObject(), c.group);
     ASSERT_NE(group, nullptr);
     for (const std::string& b : c.buttons) EXPECT_NE(Find(*group, b), nullptr) << b;
+    EXPECT_EQ(group->ChildCount(), c.buttons.size()) << "nothing else in the group";
+    EXPECT_EQ(Find(*group, "Career")->GetComponentInChildren<engine::UIText>()->text(), c.careerLabel);
   }
 }
 
@@ -72,7 +75,7 @@ TEST_F(MainMenuTest, TheButtonsOpenTheirScreens) {
     int exp;
     const char* button;
     K screen;
-  } cases[] = {{0, "Career", K::Career}, {1, "Training", K::SelectRace}};
+  } cases[] = {{0, "Career", K::Career}, {0, "Training", K::SelectRace}, {1, "Training", K::SelectRace}};
   for (const auto& c : cases) {
     career().exp = c.exp;
     OpenMenu();
@@ -180,11 +183,11 @@ TEST_F(MainMenuTest, TwoPressesOnOneLanguageArrowComeBackToTheFirstLanguage) {
     EXPECT_EQ(lang.local(), Locals::Rus);
     EXPECT_EQ(selector.value->text(), "РУС");
     engine::GameObject& career = Shown(menu(), "Career");
-    EXPECT_EQ(career.GetComponentInChildren<engine::UIText>()->text(), "КАРЬЕРА") << "the labels follow at once";
+    EXPECT_EQ(career.GetComponentInChildren<engine::UIText>()->text(), "ОБУЧЕНИЕ") << "the labels follow at once";
     Tap(menu(), arrow);
     EXPECT_EQ(lang.local(), Locals::Eng);
     EXPECT_EQ(selector.value->text(), "ENG");
-    EXPECT_EQ(career.GetComponentInChildren<engine::UIText>()->text(), "CAREER");
+    EXPECT_EQ(career.GetComponentInChildren<engine::UIText>()->text(), "TUTORIAL");
   }
 }
 
