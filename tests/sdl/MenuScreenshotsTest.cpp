@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Shot {
   const char* locale;
   engine::ScreenSize size;
 };
+
+void PrintTo(const Shot& s, std::ostream* out) { *out << s.language << " at " << s.size.width << "x" << s.size.height; }
 
 std::string ShotName(const ::testing::TestParamInfo<Shot>& info) {
   return std::string(info.param.language) + "_" + std::to_string(info.param.size.width);
