@@ -15,11 +15,8 @@ using engine::AnimatedProperty;
 using engine::Ease;
 
 // The emblem grows out of nothing and settles; shown before, it stands still.
+// It is built clear, so that it never shows before its first opening.
 std::shared_ptr<engine::AnimatorController> LogoController() {
-  auto hidden = std::make_shared<engine::AnimationClip>();
-  hidden->name = "Hidden";
-  hidden->length = 0;
-  hidden->Track("Emblem", AnimatedProperty::Alpha, {{0, 0}});
   auto open = std::make_shared<engine::AnimationClip>();
   open->name = "Open";
   open->length = 0.9f;
@@ -38,8 +35,8 @@ std::shared_ptr<engine::AnimatorController> LogoController() {
   c->parameters = {{.name = LogoView::kShownParameter, .isBool = true}};
   using Mode = engine::AnimatorCondition::Mode;
   c->states = {
+      // Poses nothing: a later opening finds the emblem as the last one left it.
       {.name = "Start",
-       .clip = hidden,
        .transitions = {{.to = "Rest", .conditions = {{LogoView::kShownParameter, Mode::If}}},
                        {.to = "Open", .conditions = {{LogoView::kShownParameter, Mode::IfNot}}}}},
       {.name = "Open", .clip = open, .transitions = {{.to = "Rest", .atEnd = true}}},
@@ -110,6 +107,7 @@ MainMenuScreen& BuildMainMenuScreen(const ScreenSetup::Context& c) {
             .Gap(24)
             .Named("Menu"),
         body, Stretched());
+  logo->FindChild("Emblem")->GetComponent<engine::UIImage>()->color.a = 0;
   auto& logoView = logo->AddComponent<LogoView>();
   logoView.animator = &logo->AddComponent<engine::Animator>();
   logoView.animator->SetController(LogoController());

@@ -92,6 +92,9 @@ TEST_F(MainMenuTest, TheButtonsOpenTheirScreens) {
 }
 
 TEST_F(MainMenuTest, TheLogoOpensWithItsSoundOnceARun) {
+  const engine::UIImage& emblem =
+      *menu().prefab->logo->gameObject().FindChild("Emblem")->GetComponent<engine::UIImage>();
+  EXPECT_EQ(emblem.color.a, 0) << "not seen before it opens";
   OpenMenu();
   world.advance(0);
   LogoView& logo = *menu().prefab->logo;
@@ -102,10 +105,13 @@ TEST_F(MainMenuTest, TheLogoOpensWithItsSoundOnceARun) {
 
   for (int again = 0; again < 2; ++again) {
     world.OpenScreen(K::Career);
-    OpenMenu();
+    world.OpenScreen(K::MainMenu);
+    EXPECT_EQ(emblem.color.a, 1) << "no frame without it";
+    Settle();
     EXPECT_TRUE(logo.animator->GetBool(LogoView::kShownParameter));
     world.advance(1.0f / 60);
     EXPECT_EQ(logo.animator->currentState(), "Rest") << "shown at rest, not opened again";
+    EXPECT_EQ(emblem.color.a, 1);
   }
   EXPECT_EQ(Played(Sounds::Logo), 1);
 }
