@@ -1,6 +1,7 @@
 #include "presentation/screens/selectrace/SelectRaceScreenBuilder.h"
 
 #include <string>
+#include <utility>
 
 #include "presentation/assets/ScreenArt.h"
 #include "presentation/assets/UiArt.h"
@@ -57,6 +58,22 @@ engine::GameObject& AddPage(engine::GameObject& body, const char* name) {
   return page;
 }
 
+// A page of selector S with its block B.
+template <class S, class B>
+std::pair<S*, B*> AddBlockPage(engine::GameObject& body, P& screen, const char* name) {
+  engine::GameObject& page = AddPage(body, name);
+  auto& selector = page.AddComponent<S>();
+  selector.canvas = screen.canvas;
+  return {&selector, &page.AddComponent<B>()};
+}
+
+// Lays the page out on its object and binds its perks button.
+template <class S>
+void LayOut(S& selector, const Node& page, engine::GameObject*& perks) {
+  Build(page, selector.gameObject(), Stretched());
+  selector.perksButton = &AddPerksButton(*perks);
+}
+
 SelectRaceScreenSelector& AddRacePage(engine::GameObject& body, P& screen, const char* pageName, LocalStrings title,
                                       const engine::Sprite& back, void (P::*onBack)(), void (P::*onChoose)()) {
   engine::GameObject& page = AddPage(body, pageName);
@@ -78,69 +95,69 @@ SelectRaceScreenSelector& AddRacePage(engine::GameObject& body, P& screen, const
                                 .Over(Centred({kMenuButtonSize.y * 2, kMenuButtonSize.y}))
                                 .Named("NoChoice")
                                 .Into(buttons.buttonNextFalse));
-  Build(Page(
-            back, [s, onBack] { (s->*onBack)(); }, title,
-            Panel(UiArt::kRaceCard,
-                  {Stepper([&selector] { selector.ShowPrev(); }, [&selector] { selector.ShowNext(); }, descr.raceName),
-                   Anchor().Flex().Blocking().Named("Figure").Into(figure),
-                   Text().Font(44).Size(240).Named("Description").Into(descr.raceDescr)}),
-            std::move(choose), perks),
-        page, Stretched());
+  LayOut(selector,
+         Page(
+             back, [s, onBack] { (s->*onBack)(); }, title,
+             Panel(UiArt::kRaceCard,
+                   {Stepper([&selector] { selector.ShowPrev(); }, [&selector] { selector.ShowNext(); }, descr.raceName),
+                    Anchor().Flex().Blocking().Named("Figure").Into(figure),
+                    Text().Font(44).Size(240).Named("Description").Into(descr.raceDescr)}),
+             std::move(choose), perks),
+         perks);
   figure->AddComponent<SimpleButton>().action = [&descr] { descr.ShowUnitDescr(); };
   auto& preview = AddFigure(*figure, kRaceFigureScale);
   card.comps = {&buttons, &descr, &preview};
-  selector.perksButton = &AddPerksButton(*perks);
   return selector;
 }
 
 SelectRaceScreenModeSelector& AddModePage(engine::GameObject& body, P& screen) {
-  engine::GameObject& page = AddPage(body, "ModePage");
-  auto& selector = page.AddComponent<SelectRaceScreenModeSelector>();
-  selector.canvas = screen.canvas;
-  auto& block = page.AddComponent<SelectRaceScreenGameModeBlock>();
+  const auto [selectorAt, blockAt] =
+      AddBlockPage<SelectRaceScreenModeSelector, SelectRaceScreenGameModeBlock>(body, screen, "ModePage");
+  SelectRaceScreenModeSelector& selector = *selectorAt;
+  SelectRaceScreenGameModeBlock& block = *blockAt;
   block.screenPrefab = &screen;
   selector.gameMode = &block;
   engine::GameObject* perks = nullptr;
   P* s = &screen;
-  Build(Page(
-            UiArt::kArrowLeft, [s] { s->BackToSelectEnemyRace(); }, LocalStrings::Label_GameMode_n,
-            Panel(UiArt::kPanel,
-                  {Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); }, block.tGameMode_Name),
-                   Image({}).Size(300).Named("Icon").Into(block.iconGameMode),
-                   Caption(LocalStrings::Label_GameModeWinCond),
-                   Text().Font(42).Flex().Named("Win").Into(block.tGameMode_DescrWin),
-                   Caption(LocalStrings::Label_GameModeFailCond),
-                   Text().Font(42).Flex().Named("Fail").Into(block.tGameMode_DescrFail)}),
-            CentredRow(WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, [&block] { block.SelectGameMode(); })
-                           .Named("Choose")
-                           .Into(block.buttonSelectGameMode)),
-            perks),
-        page, Stretched());
-  selector.perksButton = &AddPerksButton(*perks);
+  LayOut(selector,
+         Page(
+             UiArt::kArrowLeft, [s] { s->BackToSelectEnemyRace(); }, LocalStrings::Label_GameMode_n,
+             Panel(UiArt::kPanel,
+                   {Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); }, block.tGameMode_Name),
+                    Image({}).Size(300).Named("Icon").Into(block.iconGameMode),
+                    Caption(LocalStrings::Label_GameModeWinCond),
+                    Text().Font(42).Flex().Named("Win").Into(block.tGameMode_DescrWin),
+                    Caption(LocalStrings::Label_GameModeFailCond),
+                    Text().Font(42).Flex().Named("Fail").Into(block.tGameMode_DescrFail)}),
+             CentredRow(WideButton(UiArt::kButtonGreen, LocalStrings::Button_Next, [&block] { block.SelectGameMode(); })
+                            .Named("Choose")
+                            .Into(block.buttonSelectGameMode)),
+             perks),
+         perks);
   return selector;
 }
 
 SelectRaceScreenDifSelector& AddDifPage(engine::GameObject& body, P& screen) {
-  engine::GameObject& page = AddPage(body, "DifficultyPage");
-  auto& selector = page.AddComponent<SelectRaceScreenDifSelector>();
-  selector.canvas = screen.canvas;
-  auto& block = page.AddComponent<SelectRaceScreenDifModeBlock>();
+  const auto [selectorAt, blockAt] =
+      AddBlockPage<SelectRaceScreenDifSelector, SelectRaceScreenDifModeBlock>(body, screen, "DifficultyPage");
+  SelectRaceScreenDifSelector& selector = *selectorAt;
+  SelectRaceScreenDifModeBlock& block = *blockAt;
   selector.dif = &block;
   engine::GameObject *perks = nullptr, *skulls = nullptr;
   P* s = &screen;
-  Build(Page(
-            UiArt::kArrowLeft, [s] { s->BackToSelectMode(); }, LocalStrings::Label_SelectRace_Title_DifSettings,
-            Panel(UiArt::kPanel, {Space(),
-                                  Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); }, block.textDif,
-                                          &block.buttonPrev, &block.buttonNext),
-                                  Space(20), Skulls(skulls), Space()})
-                .Size(640),
-            CentredRow(WideButton(UiArt::kButtonGreen, LocalStrings::Button_StartGame, [s] { s->OnSelectDifficult(); })
-                           .Named("Start")),
-            perks),
-        page, Stretched());
+  LayOut(selector,
+         Page(
+             UiArt::kArrowLeft, [s] { s->BackToSelectMode(); }, LocalStrings::Label_SelectRace_Title_DifSettings,
+             Panel(UiArt::kPanel, {Space(),
+                                   Stepper([&block] { block.ShowPrev(); }, [&block] { block.ShowNext(); },
+                                           block.textDif, &block.buttonPrev, &block.buttonNext),
+                                   Space(20), Skulls(skulls), Space()})
+                 .Size(640),
+             CentredRow(WideButton(UiArt::kButtonGreen, LocalStrings::Button_StartGame, [s] { s->OnSelectDifficult(); })
+                            .Named("Start")),
+             perks),
+         perks);
   block.skulls = &AddSkulls(*skulls);
-  selector.perksButton = &AddPerksButton(*perks);
   return selector;
 }
 
