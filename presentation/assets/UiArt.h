@@ -33,6 +33,23 @@ inline const engine::Sprite kParamRange{"ui/param_range.svg"};
 inline const engine::Sprite kBonusPlus{"board/bonus_plus.svg"};
 inline const engine::Sprite kBonusMinus{"board/bonus_minus.svg"};
 inline const engine::Sprite kLogo{"screens/logo.svg"};
+// The menus' own.
+inline const engine::Sprite kMenuButton{"ui/menu_button.svg"};
+inline const engine::Sprite kLangLeft{"ui/lang_left.svg"};
+inline const engine::Sprite kLangRight{"ui/lang_right.svg"};
+inline const engine::Sprite kSoundOn{"ui/sound_on.svg"};
+inline const engine::Sprite kSoundOff{"ui/sound_off.svg"};
+inline const engine::Sprite kIconTitles{"ui/icon_titles.svg"};
+inline const engine::Sprite kIconPrivacy{"ui/icon_privacy.svg"};
+inline const engine::Sprite kRaceCard{"ui/race_card.svg"};
+inline const engine::Sprite kXpBarBack{"ui/xp_bar_bg.svg"};
+inline const engine::Sprite kXpBarFill{"ui/xp_bar_fill.svg"};
+inline const engine::Sprite kXpBarGain{"ui/xp_bar_gain.svg"};
+inline const engine::Sprite kMenuIcon{"hud/button_menu.svg"};
+inline const engine::Sprite kPerksIcon{"hud/button_perks.svg"};
+inline const engine::Sprite kGoalKills{"hud/goal_kills.svg"};
+inline const engine::Sprite kGoalDerricks{"hud/goal_derricks.svg"};
+inline const engine::Sprite kGoalPeople{"hud/goal_people.svg"};
 
 // Each path above once.
 std::vector<std::string> Paths();

@@ -52,34 +52,10 @@ class DialogScreenshots : public DialogsFixture, public ::testing::WithParamInte
   }
   // The same frame with `texts` switched off: where it differs, those texts drew.
   std::vector<bool> TextPixels(const shots::RgbaImage& frame, const std::vector<engine::UIText*>& texts) {
-    std::vector<engine::UIText*> off;
-    for (engine::UIText* t : texts) {
-      if (!t->enabled()) continue;
-      t->SetEnabled(false);
-      off.push_back(t);
-    }
-    const shots::RgbaImage bare = screen.Draw(world.engine().scene());
-    for (engine::UIText* t : off) t->SetEnabled(true);
-    std::vector<bool> mask(static_cast<std::size_t>(frame.width) * frame.height);
-    for (int y = 0; y < frame.height; ++y) {
-      for (int x = 0; x < frame.width; ++x) {
-        const std::uint8_t *a = frame.At(x, y), *b = bare.At(x, y);
-        mask[static_cast<std::size_t>(y) * frame.width + x] =
-            std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
-      }
-    }
-    return mask;
+    return shots::TextMask(screen, world.engine().scene(), frame, texts);
   }
   // A built part's rectangle on the screen.
-  shots::Box OnScreen(const engine::GameObject& obj) const {
-    const engine::Rect r = obj.GetComponent<engine::UIRect>()->rect();
-    const engine::Vec2 a = engine::Camera::main->WorldToScreenPoint(obj.transform().TransformPoint({r.x, r.y, 0}), kPhone);
-    const engine::Vec2 b = engine::Camera::main->WorldToScreenPoint(
-        obj.transform().TransformPoint({r.x + r.width, r.y + r.height, 0}), kPhone);
-    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
-    return {x0, y0, static_cast<int>(std::ceil(std::max(a.x, b.x))) - x0,
-            static_cast<int>(std::ceil(std::max(a.y, b.y))) - y0};
-  }
+  shots::Box OnScreen(const engine::GameObject& obj) const { return shots::OnScreen(obj, kPhone); }
   static engine::GameObject& PanelOf(IPopUpDialog& d) { return *d.gameObject().FindChild("Panel"); }
   static std::vector<engine::UIText*> TextsOf(IPopUpDialog& d) {
     return d.gameObject().GetComponentsInChildren<engine::UIText>();

@@ -125,6 +125,8 @@ void AddUi(Catalogue& c) {
   c.Add("ui/checkbox_off.svg", [](Svg& svg) { CheckBox(svg, false); });
   RoundToggle(c, "ui/sound_on.svg", pal::kNavy, glyph::SpeakerOn, LightInk());
   RoundToggle(c, "ui/sound_off.svg", pal::kGrey, glyph::SpeakerOff, {pal::kGrey.light, pal::kRed.base, pal::kGrey.shade});
+  RoundToggle(c, "ui/icon_titles.svg", pal::kNavy, glyph::Star, LightInk());
+  RoundToggle(c, "ui/icon_privacy.svg", pal::kNavy, glyph::Shield, LightInk());
   RoundToggle(c, "ui/skull_on.svg", pal::kRed, glyph::Skull, {pal::kWhite, {}, pal::kRed.ink});
   RoundToggle(c, "ui/skull_off.svg", pal::kGrey, glyph::Skull, {pal::kGrey.light, {}, pal::kGrey.shade});
 

@@ -26,10 +26,12 @@
 #include "presentation/screens/loading/LoadingScreenBuilder.h"
 #include "presentation/screens/mainmenu/MainMenuScreenBuilder.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/sound/SoundSetup.h"
 #include "progress/career/CareerManager.h"
 #include "progress/save/SaveManager.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
+#include "text/LangManager.h"
 
 namespace {
 
@@ -55,8 +57,9 @@ class BrokenManager : public engine::IManager {
 };
 
 // The loading screen and the main menu under a screen manager, a save
-// manager, and a managers block of stand-ins; the screen and save managers
-// are initialised by hand, outside the block, so the block may be empty.
+// manager, the managers the menu reads, and a managers block of stand-ins;
+// the services are initialised by hand, outside the block, so the block may
+// be empty.
 struct LoaderRig {
   LoaderRig() : engine(Device(data)) {
     engine::Scene& scene = engine.scene();
@@ -65,6 +68,11 @@ struct LoaderRig {
     save = &services.AddComponent<SaveManager>();
     screens = &services.AddComponent<ScreenManager>();
     screens->scaleProcessor = &services.AddComponent<CanvasAutoScaleProcessor>();
+    menuReads = {&services.AddComponent<LangManager>(), &services.AddComponent<GameManager>(),
+                 &AddSoundManager(services)};
+    auto& career = services.AddComponent<CareerManager>();
+    career.ranksAssets = &services.AddComponent<RanksAssets>();
+    menuReads.push_back(&career);
     block = &scene.CreateObject("Managers");
     const ScreenSetup::Context c{&scene, &camera, &scene.CreateObject("Screens"), screens->scaleProcessor};
     loading = &BuildLoadingScreen(c, *block);
@@ -85,6 +93,7 @@ struct LoaderRig {
   // Start-up as the game runs it: the services ready, the loading screen shown.
   void Start() {
     save->Initialize();
+    for (engine::IManager* m : menuReads) m->Initialize();
     screens->Initialize();
     loading->gameObject().SetActive(true);
   }
@@ -102,6 +111,7 @@ struct LoaderRig {
   engine::Engine engine;
   SaveManager* save = nullptr;
   ScreenManager* screens = nullptr;
+  std::vector<engine::IManager*> menuReads;
   engine::GameObject* block = nullptr;
   LoadingScreen* loading = nullptr;
   MainMenuScreen* menu = nullptr;

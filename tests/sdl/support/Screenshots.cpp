@@ -3,9 +3,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Resources.h"
 
 namespace engine::sdl {
@@ -151,6 +154,38 @@ double InkShare(const RgbaImage& image, Box box, Rgb8 background, int tolerance)
   return ::testing::AssertionFailure() << off << " pixels of " << name << " differ from the golden by more than "
                                        << tolerance << " (worst " << worst << " at " << worstX << "," << worstY
                                        << "); see " << ShotsDir();
+}
+
+std::vector<bool> TextMask(OffscreenScreen& screen, engine::Scene& scene, const RgbaImage& frame,
+                           const std::vector<engine::UIText*>& texts) {
+  std::vector<engine::UIText*> off;
+  for (engine::UIText* t : texts) {
+    if (!t->enabled()) continue;
+    t->SetEnabled(false);
+    off.push_back(t);
+  }
+  const RgbaImage bare = screen.Draw(scene);
+  for (engine::UIText* t : off) t->SetEnabled(true);
+  std::vector<bool> mask(static_cast<std::size_t>(frame.width) * frame.height);
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const std::uint8_t *a = frame.At(x, y), *b = bare.At(x, y);
+      mask[static_cast<std::size_t>(y) * frame.width + x] =
+          std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 12;
+    }
+  }
+  return mask;
+}
+
+Box OnScreen(const engine::GameObject& part, engine::ScreenSize size) {
+  const engine::Rect r = part.GetComponent<engine::UIRect>()->rect();
+  const engine::Vec2 a = engine::Camera::main->WorldToScreenPoint(part.transform().TransformPoint({r.x, r.y, 0}), size);
+  const engine::Vec2 b = engine::Camera::main->WorldToScreenPoint(
+      part.transform().TransformPoint({r.x + r.width, r.y + r.height, 0}), size);
+  const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))),
+            y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+  return {x0, y0, static_cast<int>(std::ceil(std::max(a.x, b.x))) - x0,
+          static_cast<int>(std::ceil(std::max(a.y, b.y))) - y0};
 }
 
 }  // namespace shots

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/SceneRenderer.h"
+#include "engine/UIText.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/SvgRaster.h"
 
@@ -96,6 +97,14 @@ Rgb8 Mean(const RgbaImage& image, Box box);
 double InkShare(const RgbaImage& image, Box box, Rgb8 background, int tolerance);
 // The box's pixels that differ from `background` as above, row by row.
 std::vector<bool> InkMask(const RgbaImage& image, Box box, Rgb8 background, int tolerance);
+
+// Where `texts` drew in `frame`, a frame `screen` drew of `scene`: the scene
+// drawn again without them differs there. Row by row over the whole frame.
+std::vector<bool> TextMask(OffscreenScreen& screen, engine::Scene& scene, const RgbaImage& frame,
+                           const std::vector<engine::UIText*>& texts);
+// The screen pixels of a laid-out interface part (an object with a UIRect),
+// seen by the main camera on a screen of `size`.
+Box OnScreen(const engine::GameObject& part, engine::ScreenSize size);
 
 // Every pixel within `tolerance` of tests/sdl/golden/`name`.png in each
 // channel. On a failure the shot and a picture of the differences are saved
