@@ -288,7 +288,9 @@ TEST_F(ResultScreensTest, TryingAgainAfterGivingUpTheTutorialRestartsItsFirstSte
   EXPECT_EQ(GameModeManager::Instance()->gameModeType, GameModeTypes::Career);
 
   // The map's overlay opens the career result for a career battle.
-  world.OpenScreen(K::FinishScreenCareer);
+  for (float t = 0; t < 10 && !Current(K::FinishScreenCareer); t += 0.1f) world.advance(0.1f);
+  ASSERT_TRUE(Current(K::FinishScreenCareer));
+  Settle();
   EXPECT_EQ(TextOf(careerResult(), "Title"), "You lost...");
   world.sounds.played.clear();
   Tap(careerResult(), "TryAgain");
