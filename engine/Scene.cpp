@@ -293,6 +293,7 @@ void Scene::OnLiveChanged(Component& c) {
       }
     } else {
       --liveUpdaters_;
+      updatersLeft_ = true;
     }
   }
   if (c.live_ && !c.started_ && !c.startQueued_) {
@@ -306,7 +307,10 @@ void Scene::Forget(Component& c) {
     c.live_ = false;
     if (c.wantsUpdate_) --liveUpdaters_;
   }
-  if (c.inUpdaters_) std::replace(updaters_.begin(), updaters_.end(), &c, static_cast<Component*>(nullptr));
+  if (c.inUpdaters_) {
+    std::replace(updaters_.begin(), updaters_.end(), &c, static_cast<Component*>(nullptr));
+    updatersLeft_ = true;
+  }
   if (c.startQueued_) {
     std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
   }
@@ -332,6 +336,8 @@ void Scene::RunUpdates(float dt) {
     Component* c = updaters_[i];
     if (c && c->live_ && c->started_) c->Update(dt);
   }
+  if (!updatersLeft_) return;
+  updatersLeft_ = false;
   std::erase_if(updaters_, [](Component* c) {
     if (c && c->live_) return false;
     if (c) c->inUpdaters_ = false;

@@ -245,6 +245,7 @@ class Scene {
   // The children snapshots of nested activity walks, one after another.
   std::vector<GameObject*> walk_;
   int liveUpdaters_ = 0;
+  bool updatersLeft_ = false;  // an updater stopped being live since the last sweep
 };
 
 // ---- inline and templates ----

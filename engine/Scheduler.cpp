@@ -51,7 +51,7 @@ void Scheduler::Stop(RoutineId id) {
   for (auto& t : tasks_) {
     if (t->id == id && !t->dead) {
       t->dead = true;
-      wakeStale_ = true;
+      wakeStale_ = deadKept_ = true;
       if (!t->running) DestroyFrames(*t);
     }
   }
@@ -61,7 +61,7 @@ void Scheduler::StopAll(const Component* owner) {
   for (auto& t : tasks_) {
     if (t->owner == owner && !t->dead) {
       t->dead = true;
-      wakeStale_ = true;
+      wakeStale_ = deadKept_ = true;
       if (!t->running) DestroyFrames(*t);
     }
   }
@@ -83,6 +83,11 @@ void Scheduler::BeginFrame(Micros dt) {
 }
 
 void Scheduler::ResumeDue() {
+  // Nothing is due before the earliest wake: most frames end here.
+  if (const auto wake = NextWake(); !wake || *wake > now_) {
+    Compact();
+    return;
+  }
   resuming_ = true;
   wakeStale_ = false;
   std::optional<Micros> earliest;
@@ -132,7 +137,7 @@ void Scheduler::Step(RoutineTask& task) {
     h.resume();
     if (h.promise().error) {
       std::exception_ptr error = h.promise().error;
-      task.dead = true;
+      task.dead = deadKept_ = true;
       task.running = false;
       DestroyFrames(task);
       std::rethrow_exception(error);
@@ -154,6 +159,7 @@ void Scheduler::Step(RoutineTask& task) {
   }
   task.running = false;
   if (task.stack.empty()) task.dead = true;
+  if (task.dead) deadKept_ = true;
   if (task.dead) DestroyFrames(task);
 }
 
@@ -165,14 +171,17 @@ void Scheduler::DestroyFrames(RoutineTask& task) {
 }
 
 void Scheduler::Compact() {
+  if (!deadKept_) return;
+  deadKept_ = false;
   auto keep = tasks_.begin();
   for (auto& t : tasks_) {
     if (t->dead && !t->running) {
       Retire(std::move(t));
-    } else {
-      if (&*keep != &t) *keep = std::move(t);
-      ++keep;
+      continue;
     }
+    if (t->dead) deadKept_ = true;  // still running: freed by a later pass
+    if (&*keep != &t) *keep = std::move(t);
+    ++keep;
   }
   tasks_.erase(keep, tasks_.end());
 }

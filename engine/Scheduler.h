@@ -77,6 +77,7 @@ class Scheduler {
   // The earliest wake of the live tasks, exact unless wakeStale_.
   mutable std::optional<Micros> wake_;
   mutable bool wakeStale_ = false;
+  bool deadKept_ = false;  // a dead task is still listed
   Micros now_ = 0;
   float delta_ = 0;
   std::uint64_t frame_ = 0;
