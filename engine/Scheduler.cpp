@@ -110,7 +110,7 @@ void Scheduler::ResumeDue() {
     if (!earliest || t.wakeAt < *earliest) earliest = t.wakeAt;
   }
   resuming_ = false;
-  // A routine stopped behind the walk leaves the figure to be found again.
+  // A routine stopped during the walk leaves the earliest wake to be found again.
   if (!wakeStale_) wake_ = earliest;
   Compact();
 }
