@@ -2,6 +2,8 @@
 // board, and whole headless battles of each mode against a random human.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "ai/targets/AIManager.h"
 #include "core/flow/UnitsManager.h"
 #include "tests/support/BattleHarness.h"
@@ -63,29 +65,41 @@ void BM_ChooseTarget(benchmark::State& state) {
 BENCHMARK(BM_ChooseTarget)->ArgNames({"board", "scorer"})->Args({0, 0})->Args({1, 0})->Args({1, 4})->Args({2, 6});
 
 // One battle after another in one game, as the harness plays them; the
-// argument is the mode (GameModes).
+// argument is the mode (GameModes). A battle depends on its seed and on the
+// game's battles before it, so every iteration plays the same round of seeds
+// in a fresh game: each run measures the same battles.
 void BM_WholeBattle(benchmark::State& state) {
+  constexpr int kRound = 32;
   const auto mode = static_cast<GameModes>(state.range(0));
-  World world;
-  BattleHarness harness(world);
-  const engine::Scheduler& clock = world.engine().scheduler();
-  std::uint64_t seed = 0;
   std::uint64_t frames = 0, turns = 0, capped = 0;
   double simulated = 0;
   for (auto _ : state) {
-    const std::uint64_t frame0 = clock.Frame();
-    const double t0 = clock.Now();
-    const BattleResult r = harness.Run({.mode = mode, .seed = ++seed, .arrange = {}});
-    // A few battles never end (the opponent stuck on a target it cannot
-    // reach, the random human unable to win); they still played their 400
-    // turns.
-    capped += r.failure.empty() ? 0 : 1;
-    frames += clock.Frame() - frame0;
-    simulated += clock.Now() - t0;
-    turns += static_cast<std::uint64_t>(r.turns);
+    state.PauseTiming();
+    auto world = std::make_unique<World>();
+    auto harness = std::make_unique<BattleHarness>(*world);
+    const engine::Scheduler& clock = world->engine().scheduler();
+    state.ResumeTiming();
+    for (std::uint64_t seed = 1; seed <= kRound; ++seed) {
+      const std::uint64_t frame0 = clock.Frame();
+      const double t0 = clock.Now();
+      const BattleResult r = harness->Run({.mode = mode, .seed = seed, .arrange = {}});
+      // A few battles never end (the opponent stuck on a target it cannot
+      // reach, the random human unable to win); they still played their 400
+      // turns.
+      capped += r.failure.empty() ? 0 : 1;
+      frames += clock.Frame() - frame0;
+      simulated += clock.Now() - t0;
+      turns += static_cast<std::uint64_t>(r.turns);
+    }
+    state.PauseTiming();
+    harness.reset();
+    world.reset();
+    state.ResumeTiming();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.SetItemsProcessed(state.iterations());
+  const double n = static_cast<double>(state.iterations()) * kRound;
+  state.SetItemsProcessed(state.iterations() * kRound);
+  state.counters["battle"] = benchmark::Counter(kRound, benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
   state.counters["frames"] = static_cast<double>(frames) / n;
   state.counters["turns"] = static_cast<double>(turns) / n;
   state.counters["sim_s"] = simulated / n;

@@ -17,12 +17,12 @@ std::string Demangle(const char* mangled) {
 }  // namespace bus_detail
 
 Bus::ChannelState* Bus::Find(std::string_view channel) {
-  auto it = channels_.find(std::string(channel));
+  auto it = channels_.find(channel);
   return it == channels_.end() ? nullptr : &it->second;
 }
 
 std::size_t Bus::ListenerCount(std::string_view channel) const {
-  auto it = channels_.find(std::string(channel));
+  auto it = channels_.find(channel);
   if (it == channels_.end() || !it->second.entries) return 0;
   return it->second.entries->size();
 }

@@ -91,13 +91,20 @@ class Bus {
   [[noreturn]] static void Mismatch(const char* action, std::string_view channel,
                                     const ChannelState& state, const std::string& other);
 
-  std::unordered_map<std::string, ChannelState> channels_;
+  // Looked up by string_view without building a string each time.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, ChannelState, NameHash, std::equal_to<>> channels_;
   ListenerId nextId_ = 1;
 };
 
 template <class... Args>
 ListenerId Bus::AddListener(std::string_view channel, std::type_identity_t<std::function<void(Args...)>> handler) {
-  auto [it, fresh] = channels_.try_emplace(std::string(channel));
+  auto it = channels_.find(channel);
+  const bool fresh = it == channels_.end();
+  if (fresh) it = channels_.try_emplace(std::string(channel)).first;
   ChannelState& state = it->second;
   if (fresh || !state.entries || state.entries->empty()) {
     state.signature = SignatureOf<Args...>();

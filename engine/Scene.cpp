@@ -105,7 +105,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 // ---- Component ----
 
 Component::~Component() {
-  if (gameObject_) gameObject_->scene().scheduler().StopAll(this);
+  if (gameObject_) StopOwnRoutines();
+}
+
+void Component::StopOwnRoutines() {
+  if (!mayHaveRoutines_) return;
+  mayHaveRoutines_ = false;
+  gameObject_->scene().scheduler().StopAll(this);
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -130,12 +136,13 @@ RoutineId Component::StartRoutine(Routine routine) {
   if (!gameObject_->activeInHierarchy()) {
     throw std::logic_error("a routine cannot start on the inactive object '" + gameObject_->name + "'");
   }
+  mayHaveRoutines_ = true;
   return gameObject_->scene().scheduler().Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineId id) { gameObject_->scene().scheduler().Stop(id); }
 
-void Component::StopAllRoutines() { gameObject_->scene().scheduler().StopAll(this); }
+void Component::StopAllRoutines() { StopOwnRoutines(); }
 
 // ---- GameObject ----
 
@@ -167,22 +174,29 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActivity() {
   const bool active = activeInHierarchy();
-  // Components and children may change the hierarchy from their hooks: walk
-  // snapshots and skip what left meanwhile.
-  std::vector<Component*> comps;
-  comps.reserve(components_.size());
-  for (auto& c : components_) comps.push_back(c.get());
-  for (Component* c : comps) {
-    const bool stillHere = std::any_of(components_.begin(), components_.end(),
-                                       [c](const auto& own) { return own.get() == c; });
-    if (!stillHere) continue;
-    if (!active) scene_->scheduler().StopAll(c);
+  // Hooks may change the hierarchy. Components are only ever added (and go
+  // live on their own), so those there at the start are walked by index; the
+  // children are walked from a snapshot, skipping those that left meanwhile.
+  const std::size_t ownCount = components_.size();
+  for (std::size_t i = 0; i < ownCount; ++i) {
+    Component* c = components_[i].get();
+    if (!active) c->StopOwnRoutines();
     c->RefreshLive();
   }
-  std::vector<GameObject*> kids;
-  kids.reserve(children_.size());
-  for (auto& ch : children_) kids.push_back(ch.get());
-  for (GameObject* k : kids) {
+  if (children_.empty()) return;
+  // Nested walks stack their snapshots in one buffer, so no walk allocates
+  // once it has grown; indices, because a nested walk may grow it.
+  std::vector<GameObject*>& walk = scene_->walk_;
+  const std::size_t from = walk.size();
+  for (const auto& ch : children_) walk.push_back(ch.get());
+  const std::size_t to = walk.size();
+  struct Unwind {
+    std::vector<GameObject*>& walk;
+    std::size_t from;
+    ~Unwind() { walk.resize(from); }
+  } unwind{walk, from};
+  for (std::size_t i = from; i < to; ++i) {
+    GameObject* k = walk[i];
     if (k->parent_ != this || !k->activeSelf_) continue;
     k->PropagateActivity();
   }
@@ -254,9 +268,7 @@ void Scene::Destroy(GameObject& object) {
   const bool wasActive = object.activeInHierarchy();
   object.destroyed_ = true;
   if (wasActive) object.PropagateActivity();
-  for (auto& c : object.components_) {
-    scheduler_->StopAll(c.get());
-  }
+  for (auto& c : object.components_) c->StopOwnRoutines();
   graveyard_.push_back(object.DetachFromParent());
 }
 
@@ -275,9 +287,13 @@ void Scene::OnLiveChanged(Component& c) {
   if (c.wantsUpdate_) {
     if (c.live_) {
       ++liveUpdaters_;
-      if (std::find(updaters_.begin(), updaters_.end(), &c) == updaters_.end()) updaters_.push_back(&c);
+      if (!c.inUpdaters_) {
+        c.inUpdaters_ = true;
+        updaters_.push_back(&c);
+      }
     } else {
       --liveUpdaters_;
+      updatersLeft_ = true;
     }
   }
   if (c.live_ && !c.started_ && !c.startQueued_) {
@@ -291,8 +307,13 @@ void Scene::Forget(Component& c) {
     c.live_ = false;
     if (c.wantsUpdate_) --liveUpdaters_;
   }
-  std::replace(updaters_.begin(), updaters_.end(), &c, static_cast<Component*>(nullptr));
-  std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
+  if (c.inUpdaters_) {
+    std::replace(updaters_.begin(), updaters_.end(), &c, static_cast<Component*>(nullptr));
+    updatersLeft_ = true;
+  }
+  if (c.startQueued_) {
+    std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
+  }
 }
 
 void Scene::RunStarts() {
@@ -315,7 +336,13 @@ void Scene::RunUpdates(float dt) {
     Component* c = updaters_[i];
     if (c && c->live_ && c->started_) c->Update(dt);
   }
-  std::erase_if(updaters_, [](Component* c) { return c == nullptr || !c->live_; });
+  if (!updatersLeft_) return;
+  updatersLeft_ = false;
+  std::erase_if(updaters_, [](Component* c) {
+    if (c && c->live_) return false;
+    if (c) c->inUpdaters_ = false;
+    return true;
+  });
 }
 
 }  // namespace engine

@@ -117,6 +117,8 @@ class Component {
   friend class GameObject;
   friend class Scene;
   void RefreshLive();
+  // Stops this component's routines if it ever started one since the last stop.
+  void StopOwnRoutines();
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -124,6 +126,8 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool wantsUpdate_ = false;
+  bool inUpdaters_ = false;  // listed in the scene's updaters
+  bool mayHaveRoutines_ = false;
   bool destroyed_ = false;
   DrawRole drawRole_ = DrawRole::None;
 };
@@ -238,7 +242,10 @@ class Scene {
   std::vector<Component*> updaters_;
   std::vector<Component*> pendingStarts_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
+  // The children snapshots of nested activity walks, one after another.
+  std::vector<GameObject*> walk_;
   int liveUpdaters_ = 0;
+  bool updatersLeft_ = false;  // an updater stopped being live since the last sweep
 };
 
 // ---- inline and templates ----

@@ -27,7 +27,13 @@ void Scheduler::SetFrameRate(int fps) {
 RoutineId Scheduler::Start(Component* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return 0;
-  auto task = std::make_unique<RoutineTask>();
+  std::unique_ptr<RoutineTask> task;
+  if (spare_.empty()) {
+    task = std::make_unique<RoutineTask>();
+  } else {
+    task = std::move(spare_.back());
+    spare_.pop_back();
+  }
   task->id = nextId_++;
   task->owner = owner;
   task->stack.push_back(h);
@@ -36,6 +42,7 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
   Step(ref);
   const RoutineId id = ref.id;
   const bool alive = !ref.dead;
+  if (alive && !resuming_ && !wakeStale_ && (!wake_ || ref.wakeAt < *wake_)) wake_ = ref.wakeAt;
   if (!resuming_) Compact();
   return alive ? id : 0;
 }
@@ -44,6 +51,7 @@ void Scheduler::Stop(RoutineId id) {
   for (auto& t : tasks_) {
     if (t->id == id && !t->dead) {
       t->dead = true;
+      wakeStale_ = deadKept_ = true;
       if (!t->running) DestroyFrames(*t);
     }
   }
@@ -53,6 +61,7 @@ void Scheduler::StopAll(const Component* owner) {
   for (auto& t : tasks_) {
     if (t->owner == owner && !t->dead) {
       t->dead = true;
+      wakeStale_ = deadKept_ = true;
       if (!t->running) DestroyFrames(*t);
     }
   }
@@ -74,30 +83,47 @@ void Scheduler::BeginFrame(Micros dt) {
 }
 
 void Scheduler::ResumeDue() {
+  // Nothing is due before the earliest wake: most frames end here.
+  if (const auto wake = NextWake(); !wake || *wake > now_) {
+    Compact();
+    return;
+  }
   resuming_ = true;
+  wakeStale_ = false;
+  std::optional<Micros> earliest;
   // Routines started during this pass already ran their first step and wait
   // for a later frame, so walking by index over the growing list is safe.
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     RoutineTask& t = *tasks_[i];
-    if (t.dead || t.wakeFrame > frame_ || t.wakeAt > now_) continue;
-    try {
-      Step(t);
-    } catch (...) {
-      resuming_ = false;
-      Compact();
-      throw;
+    if (t.dead) continue;
+    if (t.wakeFrame <= frame_ && t.wakeAt <= now_) {
+      try {
+        Step(t);
+      } catch (...) {
+        resuming_ = false;
+        wakeStale_ = true;
+        Compact();
+        throw;
+      }
+      if (t.dead) continue;
     }
+    if (!earliest || t.wakeAt < *earliest) earliest = t.wakeAt;
   }
   resuming_ = false;
+  // A routine stopped during the walk leaves the earliest wake to be found again.
+  if (!wakeStale_) wake_ = earliest;
   Compact();
 }
 
 std::optional<Micros> Scheduler::NextWake() const {
+  if (!wakeStale_) return wake_;
   std::optional<Micros> best;
   for (const auto& t : tasks_) {
     if (t->dead) continue;
     if (!best || t->wakeAt < *best) best = t->wakeAt;
   }
+  wake_ = best;
+  wakeStale_ = false;
   return best;
 }
 
@@ -111,7 +137,7 @@ void Scheduler::Step(RoutineTask& task) {
     h.resume();
     if (h.promise().error) {
       std::exception_ptr error = h.promise().error;
-      task.dead = true;
+      task.dead = deadKept_ = true;
       task.running = false;
       DestroyFrames(task);
       std::rethrow_exception(error);
@@ -133,6 +159,7 @@ void Scheduler::Step(RoutineTask& task) {
   }
   task.running = false;
   if (task.stack.empty()) task.dead = true;
+  if (task.dead) deadKept_ = true;
   if (task.dead) DestroyFrames(task);
 }
 
@@ -144,7 +171,30 @@ void Scheduler::DestroyFrames(RoutineTask& task) {
 }
 
 void Scheduler::Compact() {
-  std::erase_if(tasks_, [](const auto& t) { return t->dead && !t->running; });
+  if (!deadKept_) return;
+  deadKept_ = false;
+  auto keep = tasks_.begin();
+  for (auto& t : tasks_) {
+    if (t->dead && !t->running) {
+      Retire(std::move(t));
+      continue;
+    }
+    if (t->dead) deadKept_ = true;  // still running: freed by a later pass
+    if (&*keep != &t) *keep = std::move(t);
+    ++keep;
+  }
+  tasks_.erase(keep, tasks_.end());
+}
+
+void Scheduler::Retire(std::unique_ptr<RoutineTask> task) {
+  task->stack.clear();
+  task->owner = nullptr;
+  task->wakeAt = 0;
+  task->wakeFrame = 0;
+  task->dead = false;
+  task->requestedWait.reset();
+  task->requestedChild = {};
+  spare_.push_back(std::move(task));
 }
 
 }  // namespace engine

@@ -69,8 +69,15 @@ class Scheduler {
   void Step(RoutineTask& task);
   static void DestroyFrames(RoutineTask& task);
   void Compact();
+  void Retire(std::unique_ptr<RoutineTask> task);
 
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  // Finished tasks kept for reuse, their stacks' room with them.
+  std::vector<std::unique_ptr<RoutineTask>> spare_;
+  // The earliest wake of the live tasks, exact unless wakeStale_.
+  mutable std::optional<Micros> wake_;
+  mutable bool wakeStale_ = false;
+  bool deadKept_ = false;  // a dead task is still listed
   Micros now_ = 0;
   float delta_ = 0;
   std::uint64_t frame_ = 0;

@@ -38,6 +38,10 @@ class Recorder : public engine::Component {
     co_await engine::Wait{0};
     Note("never");
   }
+  engine::Routine Stopper(float wait, engine::RoutineId victim) {
+    co_await engine::Wait{wait};
+    StopRoutine(victim);
+  }
   void Note(std::string s) {
     log->push_back(s + "@" + std::to_string(gameObject().scene().scheduler().NowMicros()));
   }
@@ -144,6 +148,34 @@ TEST_F(RoutineTest, AdvanceJumpsWhenNothingNeedsFrames) {
   engine.Advance(10.0f);
   EXPECT_LT(engine.scheduler().Frame() - before, 5u);
   EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(RoutineTest, AStoppedRoutineNoLongerHoldsAFrameAtItsWake) {
+  auto& r = MakeRecorder();
+  auto& clock = engine.scheduler();
+  engine.RunFrame(0.01f);  // past the recorder's start
+  const auto framesOf = [&](auto&& start) {
+    start();
+    const auto before = clock.Frame();
+    engine.Advance(2.0f);
+    return clock.Frame() - before;
+  };
+  const auto alone = framesOf([&] { r.StartRoutine(r.Steps(1.0f)); });
+  EXPECT_EQ(framesOf([&] {
+              const auto early = r.StartRoutine(r.Steps(0.2f));
+              r.StartRoutine(r.Steps(1.0f));
+              r.StopRoutine(early);
+            }),
+            alone);
+
+  // Stopped by another routine in the same pass, after the pass saw it.
+  const auto stopperAlone = framesOf([&] { r.StartRoutine(r.Stopper(0.1f, 0)); });
+  EXPECT_EQ(framesOf([&] {
+              const auto victim = r.StartRoutine(r.Steps(0.5f));
+              r.StartRoutine(r.Stopper(0.1f, victim));
+            }),
+            stopperAlone);
+  EXPECT_EQ(clock.RunningCount(), 0u);
 }
 
 }  // namespace

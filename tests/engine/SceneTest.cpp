@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,6 +26,20 @@ class Hooks : public engine::Component {
 
  private:
   std::string tag_;
+};
+
+// Runs `onDisable` from its OnDisable hook, once.
+class Meddler : public engine::Component {
+ public:
+  explicit Meddler(std::function<void()> onDisable) : onDisable_(std::move(onDisable)) {}
+
+ protected:
+  void OnDisable() override {
+    if (auto f = std::exchange(onDisable_, nullptr)) f();
+  }
+
+ private:
+  std::function<void()> onDisable_;
 };
 
 class Marker : public engine::Component {
@@ -53,6 +69,33 @@ TEST_F(SceneTest, EnableAndDisableFollowTheEffectiveActivity) {
   child.SetActive(true);
   EXPECT_EQ(log, (std::vector<std::string>{"c:enable", "c:disable", "c:enable"}));
   EXPECT_TRUE(child.activeInHierarchy());
+}
+
+TEST_F(SceneTest, HooksThatReshapeTheTreeDuringAWalkLeaveTheRestOfTheWalkInOrder) {
+  auto& top = scene.CreateObject("top");
+  top.AddComponent<Hooks>("top");
+  auto& a = scene.CreateObject("a", &top);
+  a.AddComponent<Hooks>("a");
+  auto& b = scene.CreateObject("b", &top);
+  b.AddComponent<Hooks>("b");
+  auto& c = scene.CreateObject("c", &top);
+  c.AddComponent<Hooks>("c");
+  scene.CreateObject("g", &c).AddComponent<Hooks>("g");
+  // While b goes off, an already walked sibling leaves (and comes back on as
+  // a root) and a new child arrives: c and its child must still be walked,
+  // the newcomer must not.
+  b.AddComponent<Meddler>([&] {
+    a.SetParent(nullptr);
+    scene.CreateObject("d", &top).AddComponent<Hooks>("d");
+  });
+  log.clear();
+
+  top.SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"top:disable", "a:disable", "b:disable", "a:enable", "c:disable",
+                                           "g:disable"}));
+  log.clear();
+  top.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"top:enable", "b:enable", "c:enable", "g:enable", "d:enable"}));
 }
 
 TEST_F(SceneTest, StartRunsOnceBeforeTheFirstUpdateOfALiveComponent) {
