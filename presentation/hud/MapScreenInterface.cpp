@@ -5,7 +5,10 @@
 
 void MapScreenInterface::Initialize() {
   for (InterfaceComp* comp : comps) comp->Initialize();
-  subscriptions_.Add(MessageKinds::UPDATE_INTERFACE, [this] { UpdateView(); });
+  // A hidden HUD catches up when the map opens.
+  subscriptions_.Add(MessageKinds::UPDATE_INTERFACE, [this] {
+    if (gameObject().activeInHierarchy()) UpdateView();
+  });
 }
 
 void MapScreenInterface::UpdateView() {
