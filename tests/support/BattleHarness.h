@@ -38,6 +38,9 @@ class RandomHuman {
 
   // Every action the drags would offer now and the level-action gate allows.
   std::vector<HumanAction> LegalActions() const;
+  // Every action the drags and the skip button would offer now, whatever
+  // the gate says: the gate's refusals are tried with these.
+  static std::vector<HumanAction> OfferedActions();
   // One of them, picked at random (attacks and steps onto sites weigh more,
   // and a unit still taking a site stays on it), carried out; its turn ends
   // at once or after its drop's delay.
