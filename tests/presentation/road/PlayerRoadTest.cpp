@@ -20,6 +20,7 @@
 #include "core/flow/IAIManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/flow/PlayerManager.h"
+#include "core/modes/WinConditions.h"
 #include "core/units/UnitOwnerCommands.h"
 #include "presentation/dialogs/DialogsManager.h"
 #include "presentation/screens/ScreenManager.h"
@@ -233,6 +234,23 @@ class PlayerRoad : public ::testing::Test {
     Settle();
   }
 
+  // One turn of a simple player: attack what can be attacked, else buy a
+  // unit, else move forward, else skip; among equals, a seeded pick.
+  void PlayATurn(std::mt19937_64& rng) {
+    std::vector<HumanAction> legal = RandomHuman(0).LegalActions();
+    const auto forward = [](const HumanAction& a) { return a.cell->y() - a.unit->place.cell->y(); };
+    std::vector<HumanAction> picks;
+    for (HK kind : {HK::Attack, HK::NewUnit, HK::Move}) {
+      for (const HumanAction& a : legal) {
+        if (a.kind == kind && (kind != HK::Move || forward(a) > 0)) picks.push_back(a);
+      }
+      if (!picks.empty()) break;
+    }
+    if (picks.empty()) picks.push_back({HK::Skip});
+    Carry(picks[std::uniform_int_distribution<std::size_t>(0, picks.size() - 1)(rng)]);
+    PlayOn();
+  }
+
   World world{{.seed = 5, .startUp = true}};
 };
 
@@ -297,6 +315,71 @@ TEST_F(PlayerRoad, FromAFreshStartTheTutorialIsPlayedByHandStepByStepToItsWinAnd
   // The game closed and opened again on the same data folder.
   Restart(9);
   EXPECT_TRUE(TutorialManager::Instance()->IsTrainFinished());
+}
+
+TEST_F(PlayerRoad, ASurvivalBattleOnEasyChosenFromTheMenuIsWonByHandToItsResult) {
+  StartTheGame();
+  ChooseASurvivalBattleOnEasy();
+  ASSERT_EQ(GameModeManager::Instance()->CurrentMode, GameModes::Survival);
+  ASSERT_EQ(GameModeManager::Instance()->gameModeType, GameModeTypes::OneBattle);
+  ASSERT_EQ(DifManager::Instance()->curDif->kind, DifKinds::Easy);
+  ASSERT_EQ(IAIManager::Instance()->player->race.RaceKind(), RaceKinds::Aliens);
+  std::mt19937_64 rng(5);
+  for (int turn = 0; turn < 300 && State() == GameStates::PlayerTurn; ++turn) {
+    PlayATurn(rng);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_EQ(State(), GameStates::PlayerWin);
+  EXPECT_GE(world.human().enemiesCounter.killedEnemiesCount,
+            LevelManager::Instance()->winConditions->CountUnitsForWin());
+  WaitFor(K::Finish);
+  Settle(2.1f);
+  EXPECT_NE(Control("PlayAgain"), nullptr) << "its buttons come";
+  Press("Menu");
+  WaitFor(K::MainMenu);
+  EXPECT_EQ(State(), GameStates::NoGame);
+}
+
+TEST_F(PlayerRoad, ABattleGivenUpFromTheMainMenuIsLostToItsResult) {
+  StartTheGame();
+  ChooseASurvivalBattleOnEasy();
+  std::mt19937_64 rng(2);
+  PlayATurn(rng);
+  Press("Menu");
+  WaitFor(K::MainMenu);
+  Settle();
+  Press("Capitulate");
+  Settle();
+  ASSERT_TRUE(DialogShown("Question"));
+  PressOn("Question", "Yes");
+  EXPECT_EQ(State(), GameStates::AIWin);
+  WaitFor(K::Finish);
+  Settle(2.1f);
+  EXPECT_NE(Control("PlayAgain"), nullptr);
+}
+
+TEST_F(PlayerRoad, AGameClosedInTheMiddleOfABattleOpensItAgainFromTheSave) {
+  StartTheGame();
+  ChooseASurvivalBattleOnEasy();
+  std::mt19937_64 rng(3);
+  for (int turn = 0; turn < 4; ++turn) PlayATurn(rng);
+  ASSERT_EQ(State(), GameStates::PlayerTurn);
+  const std::string board = BoardPicture(world);
+  const int turn = GameManager::Instance()->turnsCounter.turn;
+  ASSERT_GT(turn, 0);
+  ASSERT_FALSE(world.opponent().units.units.empty());
+
+  Restart(8);
+  Press("Resume");
+  WaitFor(K::Map);
+  EXPECT_EQ(State(), GameStates::PlayerTurn);
+  EXPECT_EQ(GameModeManager::Instance()->CurrentMode, GameModes::Survival);
+  EXPECT_EQ(DifManager::Instance()->curDif->kind, DifKinds::Easy);
+  EXPECT_EQ(GameManager::Instance()->turnsCounter.turn, turn);
+  EXPECT_EQ(BoardPicture(world), board);
+  // And it plays on by hand.
+  PlayATurn(rng);
+  EXPECT_EQ(GameManager::Instance()->turnsCounter.turn, turn + 1);
 }
 
 }  // namespace
