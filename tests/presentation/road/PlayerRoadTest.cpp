@@ -311,10 +311,14 @@ TEST_F(PlayerRoad, FromAFreshStartTheTutorialIsPlayedByHandStepByStepToItsWinAnd
                 ->GetComponent<engine::UIText>()
                 ->text(),
             "You won!");
+  Press("Next");
+  WaitFor(K::Career);
+  EXPECT_TRUE(Control("StartMission")) << "the career's next mission";
 
   // The game closed and opened again on the same data folder.
   Restart(9);
   EXPECT_TRUE(TutorialManager::Instance()->IsTrainFinished());
+  EXPECT_NE(Control("Group2"), nullptr) << "the menu of a player past the tutorial";
 }
 
 TEST_F(PlayerRoad, ASurvivalBattleOnEasyChosenFromTheMenuIsWonByHandToItsResult) {
@@ -340,22 +344,33 @@ TEST_F(PlayerRoad, ASurvivalBattleOnEasyChosenFromTheMenuIsWonByHandToItsResult)
   EXPECT_EQ(State(), GameStates::NoGame);
 }
 
+// Given up from the main menu, reached by the map's menu button in the
+// player's turn or while the opponent moves.
 TEST_F(PlayerRoad, ABattleGivenUpFromTheMainMenuIsLostToItsResult) {
-  StartTheGame();
-  ChooseASurvivalBattleOnEasy();
-  std::mt19937_64 rng(2);
-  PlayATurn(rng);
-  Press("Menu");
-  WaitFor(K::MainMenu);
-  Settle();
-  Press("Capitulate");
-  Settle();
-  ASSERT_TRUE(DialogShown("Question"));
-  PressOn("Question", "Yes");
-  EXPECT_EQ(State(), GameStates::AIWin);
-  WaitFor(K::Finish);
-  Settle(2.1f);
-  EXPECT_NE(Control("PlayAgain"), nullptr);
+  for (const bool opponentsTurn : {false, true}) {
+    SCOPED_TRACE(opponentsTurn ? "in the opponent's turn" : "in the player's turn");
+    Restart(opponentsTurn ? 4 : 2);
+    Settle();
+    ChooseASurvivalBattleOnEasy();
+    std::mt19937_64 rng(2);
+    PlayATurn(rng);
+    if (opponentsTurn) {
+      Carry({HK::Skip});
+      ASSERT_EQ(State(), GameStates::AITurn);
+    }
+    Press("Menu");
+    ASSERT_TRUE(Current(K::MainMenu));
+    Press("Capitulate");
+    world.advance(0.1f);
+    ASSERT_TRUE(DialogShown("Question"));
+    EXPECT_EQ(State(), opponentsTurn ? GameStates::AITurn : GameStates::PlayerTurn) << "not before the answer";
+    PressOn("Question", "Yes");
+    EXPECT_EQ(State(), GameStates::AIWin);
+    WaitFor(K::Finish);
+    Settle(2.1f);
+    EXPECT_EQ(State(), GameStates::AIWin) << "the opponent's turn does not take the battle back";
+    EXPECT_NE(Control("PlayAgain"), nullptr);
+  }
 }
 
 TEST_F(PlayerRoad, AGameClosedInTheMiddleOfABattleOpensItAgainFromTheSave) {
