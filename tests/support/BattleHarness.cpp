@@ -1,11 +1,13 @@
 #include "tests/support/BattleHarness.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <set>
 #include <sstream>
 
 #include "ai/targets/AIManager.h"
+#include "core/board/GridGeometry.h"
 #include "core/board/GridPathFinder.h"
 #include "core/board/MapGrid.h"
 #include "core/flow/BonusManager.h"
@@ -222,6 +224,26 @@ std::vector<HumanAction> Offered(bool gated) {
 std::vector<HumanAction> RandomHuman::LegalActions() const { return Offered(true); }
 
 std::vector<HumanAction> RandomHuman::OfferedActions() { return Offered(false); }
+
+std::optional<HumanAction> LowestLegal(HumanActionKind kind, const ActionScore& score) {
+  std::optional<HumanAction> best;
+  for (const HumanAction& a : Offered(true)) {
+    if (a.kind == kind && (!best || (score && score(a) < score(*best)))) best = a;
+  }
+  return best;
+}
+
+int DistanceTo(const HumanAction& a, int x, int y) {
+  return GridGeometry::GetDistance(*a.cell, *GridGeometry::GetCell(x, y));
+}
+
+int DistanceToNearestEnemy(const HumanAction& a) {
+  int best = INT_MAX;
+  for (const UnitPtr& u : UnitOwnerCommands::OpponentSide()->units.units) {
+    best = std::min(best, GridGeometry::GetDistance(*a.cell, *u->place.cell));
+  }
+  return best;
+}
 
 HumanAction RandomHuman::Act() {
   std::vector<HumanAction> legal = LegalActions();

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,6 +55,16 @@ class RandomHuman {
  private:
   std::mt19937_64 rng_;
 };
+
+// Scores for picking among actions: the lowest is taken.
+using ActionScore = std::function<int(const HumanAction&)>;
+// Of the legal actions of `kind`, the first that scores lowest; without a
+// score, the first; none when there is none of that kind.
+std::optional<HumanAction> LowestLegal(HumanActionKind kind, const ActionScore& score = {});
+// How far the drop lands from cell (x, y).
+int DistanceTo(const HumanAction& a, int x, int y);
+// How far the drop lands from the nearest of the opponent's units.
+int DistanceToNearestEnemy(const HumanAction& a);
 
 struct BattleOptions {
   GameModes mode = GameModes::Survival;

@@ -4,16 +4,12 @@
 // the simulated finger.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
-#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/board/GridGeometry.h"
 #include "core/flow/DifManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameModeManager.h"
@@ -21,7 +17,6 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/PlayerManager.h"
 #include "core/modes/WinConditions.h"
-#include "core/units/UnitOwnerCommands.h"
 #include "presentation/dialogs/DialogsManager.h"
 #include "presentation/screens/ScreenManager.h"
 #include "presentation/tutorial/TutorialManager.h"
@@ -55,27 +50,6 @@ LA ActionOf(HK kind) {
     case HK::Skip: return LA::SkipTurn;
   }
   return LA::None;
-}
-
-int Distance(const Cell& a, int x, int y) { return GridGeometry::GetDistance(a, *GridGeometry::GetCell(x, y)); }
-
-int NearestEnemy(const Cell& c) {
-  int best = INT_MAX;
-  for (const UnitPtr& u : UnitOwnerCommands::OpponentSide()->units.units) {
-    best = std::min(best, GridGeometry::GetDistance(c, *u->place.cell));
-  }
-  return best;
-}
-
-// The first object of that name under `root` that is shown.
-engine::GameObject* FindShown(const engine::GameObject& root, std::string_view name) {
-  for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-    engine::GameObject& c = root.Child(i);
-    if (!c.activeSelf()) continue;
-    if (c.name == name) return &c;
-    if (engine::GameObject* inner = FindShown(c, name)) return inner;
-  }
-  return nullptr;
 }
 
 class PlayerRoad : public ::testing::Test {
@@ -128,11 +102,6 @@ class PlayerRoad : public ::testing::Test {
 
   SimPointer Finger() { return SimPointer(world.engine()); }
   engine::Vec3 At(const Cell& c) { return world.gridView->GetCellView(c.x(), c.y())->transform().position(); }
-  engine::Vec3 MiddleOf(const engine::GameObject& control) {
-    world.Render();
-    const engine::Rect r = control.GetComponent<engine::UIRect>()->rect();
-    return control.transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
-  }
 
   // The action done as the player does it: a unit dragged onto its cell, the
   // slot's figure dragged onto the home row, the turn sign tapped.
@@ -144,7 +113,7 @@ class PlayerRoad : public ::testing::Test {
       case HK::NewUnit: {
         engine::GameObject* slot = Control("NewUnitSlot");
         ASSERT_NE(slot, nullptr);
-        Finger().Drag(MiddleOf(*slot), At(*a.cell));
+        Finger().Drag(world.MiddleOf(*slot), At(*a.cell));
         break;
       }
       default:
@@ -168,23 +137,19 @@ class PlayerRoad : public ::testing::Test {
     EXPECT_EQ(BattleHarness::CheckInvariants(), "") << "in step " << StepNum();
   }
 
-  // The first action of `kind` the gate lets through that scores lowest.
-  bool Act(HK kind, const std::function<int(const HumanAction&)>& score = {}) {
-    std::vector<HumanAction> legal = RandomHuman(0).LegalActions();
-    std::erase_if(legal, [kind](const HumanAction& a) { return a.kind != kind; });
-    if (legal.empty()) return false;
-    const HumanAction* best = &legal.front();
-    for (const HumanAction& a : legal) {
-      if (score && score(a) < score(*best)) best = &a;
-    }
+  // The first action of `kind` the gate lets through that scores lowest,
+  // done by hand.
+  bool Act(HK kind, const ActionScore& score = {}) {
+    const std::optional<HumanAction> best = LowestLegal(kind, score);
+    if (!best) return false;
     Carry(*best);
     PlayOn();
     return true;
   }
 
   // Every pointer action the step's gate refuses, tried where the board
-  // offers one: nothing moves, no turn is taken, the step stays.
-  // Returns how many were tried.
+  // offers one: nothing moves, no turn is taken, the step stays. (The kinds
+  // no finger makes are the step tests' own.) Returns how many were tried.
   int TryWhatTheGateRefuses(int step) {
     const std::string_view allowed = kSteps[step].allowed;
     const auto refused = [allowed](LA a) { return allowed[static_cast<int>(a)] != 'x'; };
@@ -273,7 +238,7 @@ TEST_F(PlayerRoad, FromAFreshStartTheTutorialIsPlayedByHandStepByStepToItsWinAnd
     std::optional<HK> kind;
     int (*score)(const HumanAction&) = nullptr;
   } asked[] = {
-      {HK::NewUnit, [](const HumanAction& a) { return Distance(*a.cell, 2, 0); }},
+      {HK::NewUnit, [](const HumanAction& a) { return DistanceTo(a, 2, 0); }},
       {HK::Move}, {std::nullopt}, {HK::Skip}, {HK::Merge}, {HK::Attack}, {HK::Heal}, {HK::Bonus}, {HK::Attack},
   };
   for (int n = 0; n < static_cast<int>(std::size(asked)); ++n) {
@@ -293,14 +258,14 @@ TEST_F(PlayerRoad, FromAFreshStartTheTutorialIsPlayedByHandStepByStepToItsWinAnd
   TryWhatTheGateRefuses(9);
   // Toward the top half's middle cell, one move a turn.
   for (int turn = 0; turn < 20 && StepNum() == 9; ++turn) {
-    ASSERT_TRUE(Act(HK::Move, [](const HumanAction& a) { return Distance(*a.cell, 2, 3); }));
+    ASSERT_TRUE(Act(HK::Move, [](const HumanAction& a) { return DistanceTo(a, 2, 3); }));
   }
   ASSERT_EQ(StepNum(), 10);
   EXPECT_EQ(TaskShown(), LSM::S(kSteps[10].message));
   TryWhatTheGateRefuses(10);
   for (int turn = 0; turn < 60 && State() == GameStates::PlayerTurn; ++turn) {
     if (Act(HK::Attack)) continue;
-    if (Act(HK::Move, [](const HumanAction& a) { return NearestEnemy(*a.cell); })) continue;
+    if (Act(HK::Move, DistanceToNearestEnemy)) continue;
     ASSERT_TRUE(Act(HK::Skip));
   }
   ASSERT_EQ(State(), GameStates::PlayerWin);
