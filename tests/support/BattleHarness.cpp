@@ -1,11 +1,13 @@
 #include "tests/support/BattleHarness.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <set>
 #include <sstream>
 
 #include "ai/targets/AIManager.h"
+#include "core/board/GridGeometry.h"
 #include "core/board/GridPathFinder.h"
 #include "core/board/MapGrid.h"
 #include "core/flow/BonusManager.h"
@@ -187,9 +189,14 @@ const RaceKinds kRaces[] = {RaceKinds::Humans,  RaceKinds::Aliens, RaceKinds::Mo
 
 // ---- the random human ----
 
-std::vector<HumanAction> RandomHuman::LegalActions() const {
+namespace {
+
+// What the drags and the skip button would offer now; with `gated`, only
+// what the level-action gate lets through.
+std::vector<HumanAction> Offered(bool gated) {
   std::vector<HumanAction> out;
   if (!PlayerManager::Instance()->IsMyTurn()) return out;
+  const auto allows = [gated](LevelActionKinds a) { return !gated || Allows(a); };
   GridPathFinder& finder = PathFinder();
   const std::vector<UnitPtr> units = Human().units.units;
   // The path finder's marks are what a drag would offer; the frames a real
@@ -198,18 +205,44 @@ std::vector<HumanAction> RandomHuman::LegalActions() const {
     finder.OnUnitDrag(*u);
     for (const HumanActionCommands::DropRow& row : HumanActionCommands::DropRows()) {
       // The merge refused for research only shows a message: no action.
-      if (row.ends == HumanActionCommands::DropEnd::Refusal || !Allows(row.action)) continue;
+      if (row.ends == HumanActionCommands::DropEnd::Refusal || !allows(row.action)) continue;
       for (Cell* c : finder.Cells(row.mark)) out.push_back({row.kind, u.get(), c});
     }
     finder.Reset();
   }
-  if (MayBuyUnit() && Allows(LevelActionKinds::CreateNewUnit)) {
+  if (MayBuyUnit() && allows(LevelActionKinds::CreateNewUnit)) {
     finder.OnNewUnitDrag();
     for (Cell* c : finder.Cells(CellAvState::AvForMove)) out.push_back({HK::NewUnit, nullptr, c});
     finder.Reset();
   }
-  if (Allows(LevelActionKinds::SkipTurn)) out.push_back({HK::Skip, nullptr, nullptr});
+  if (allows(LevelActionKinds::SkipTurn)) out.push_back({HK::Skip, nullptr, nullptr});
   return out;
+}
+
+}  // namespace
+
+std::vector<HumanAction> RandomHuman::LegalActions() const { return Offered(true); }
+
+std::vector<HumanAction> RandomHuman::OfferedActions() { return Offered(false); }
+
+std::optional<HumanAction> LowestLegal(HumanActionKind kind, const ActionScore& score) {
+  std::optional<HumanAction> best;
+  for (const HumanAction& a : Offered(true)) {
+    if (a.kind == kind && (!best || (score && score(a) < score(*best)))) best = a;
+  }
+  return best;
+}
+
+int DistanceTo(const HumanAction& a, int x, int y) {
+  return GridGeometry::GetDistance(*a.cell, *GridGeometry::GetCell(x, y));
+}
+
+int DistanceToNearestEnemy(const HumanAction& a) {
+  int best = INT_MAX;
+  for (const UnitPtr& u : UnitOwnerCommands::OpponentSide()->units.units) {
+    best = std::min(best, GridGeometry::GetDistance(*a.cell, *u->place.cell));
+  }
+  return best;
 }
 
 HumanAction RandomHuman::Act() {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class RandomHuman {
 
   // Every action the drags would offer now and the level-action gate allows.
   std::vector<HumanAction> LegalActions() const;
+  // Every action the drags and the skip button would offer now, whatever
+  // the gate says: the gate's refusals are tried with these.
+  static std::vector<HumanAction> OfferedActions();
   // One of them, picked at random (attacks and steps onto sites weigh more,
   // and a unit still taking a site stays on it), carried out; its turn ends
   // at once or after its drop's delay.
@@ -51,6 +55,16 @@ class RandomHuman {
  private:
   std::mt19937_64 rng_;
 };
+
+// Scores for picking among actions: the lowest is taken.
+using ActionScore = std::function<int(const HumanAction&)>;
+// Of the legal actions of `kind`, the first that scores lowest; without a
+// score, the first; none when there is none of that kind.
+std::optional<HumanAction> LowestLegal(HumanActionKind kind, const ActionScore& score = {});
+// How far the drop lands from cell (x, y).
+int DistanceTo(const HumanAction& a, int x, int y);
+// How far the drop lands from the nearest of the opponent's units.
+int DistanceToNearestEnemy(const HumanAction& a);
 
 struct BattleOptions {
   GameModes mode = GameModes::Survival;

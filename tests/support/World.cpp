@@ -53,6 +53,16 @@ class TeeEffects : public IEffectPlayer {
 
 }  // namespace
 
+engine::GameObject* FindShown(const engine::GameObject& root, std::string_view name) {
+  for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+    engine::GameObject& c = root.Child(i);
+    if (!c.activeSelf()) continue;
+    if (c.name == name) return &c;
+    if (engine::GameObject* inner = FindShown(c, name)) return inner;
+  }
+  return nullptr;
+}
+
 World::World(WorldOptions options) : options_(std::move(options)) { Build(options_.seed); }
 
 World::~World() { TearDown(); }
@@ -130,11 +140,13 @@ void World::Render() {
   engine::SceneRenderer().Render(engine_->scene(), renderer);
 }
 
-void World::Tap(const engine::GameObject& control) {
+engine::Vec3 World::MiddleOf(const engine::GameObject& control) {
   Render();
   const engine::Rect r = control.GetComponent<engine::UIRect>()->rect();
-  finger_->Tap(control.transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+  return control.transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
 }
+
+void World::Tap(const engine::GameObject& control) { finger_->Tap(MiddleOf(control)); }
 
 void World::TearDown() {
   flowListeners_.reset();

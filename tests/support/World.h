@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/board/Cell.h"
@@ -53,6 +54,9 @@ struct WorldOptions {
   BoardMotion motion = BoardMotion::Still;
 };
 
+// The first object of that name under `root` that is shown, depth first.
+engine::GameObject* FindShown(const engine::GameObject& root, std::string_view name);
+
 class World {
  public:
   explicit World(WorldOptions options = {});
@@ -78,8 +82,10 @@ class World {
   // One frame drawn on `renderer`, sized to the screen: canvases are fitted
   // and laid out, so their controls can be pressed.
   void Render();
-  // A tap in the middle of a built control (an object with a UIRect), after
-  // a frame drawn so that it is laid out.
+  // Where the middle of a built control (an object with a UIRect) lies in
+  // the world, after a frame drawn so that it is laid out.
+  engine::Vec3 MiddleOf(const engine::GameObject& control);
+  // A tap there.
   void Tap(const engine::GameObject& control);
   // Plays time until the human may act again (or the battle is decided), at
   // most `limit` seconds.

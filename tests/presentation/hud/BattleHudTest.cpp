@@ -194,8 +194,7 @@ TEST_F(BattleHudTest, AFigureDraggedFromTheSlotOntoTheHomeRowBecomesAUnit) {
   auto& slot = Piece<PlayerNewUnitView>(world);
   const engine::Vec3 home = slot.unitPlace->localPosition();
   SimPointer finger(world.engine());
-  const engine::Rect r = slot.gameObject().GetComponent<engine::UIRect>()->rect();
-  finger.Drag(slot.transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}),
+  finger.Drag(world.MiddleOf(slot.gameObject()),
               static_cast<CellView*>(world.cell(2, 0).View())->transform().position());
   world.advance(0.5f);
   EXPECT_EQ(world.human().units.units.size(), before + 1);

@@ -38,13 +38,7 @@ class MenusFixture : public ::testing::Test {
 
   // The first object of that name under `root` that is shown.
   static engine::GameObject* Find(const engine::GameObject& root, std::string_view name) {
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-      engine::GameObject& c = root.Child(i);
-      if (!c.activeSelf()) continue;
-      if (c.name == name) return &c;
-      if (engine::GameObject* inner = Find(c, name)) return inner;
-    }
-    return nullptr;
+    return FindShown(root, name);
   }
   engine::GameObject& Shown(const DialogScreen& screen, std::string_view name) {
     engine::GameObject* found = Find(screen.gameObject(), name);

@@ -3,13 +3,9 @@
 // opponent taking its own turns: all eleven steps to the tutorial won.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/board/GridGeometry.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
@@ -48,14 +44,9 @@ class TutorialPlaythrough : public ::testing::Test {
 
   // The first legal action of `kind` that scores lowest by `score`; carried
   // out, then time played until the human may act again.
-  bool Act(HK kind, const std::function<int(const HumanAction&)>& score = {}) {
-    std::vector<HumanAction> legal = RandomHuman(0).LegalActions();
-    std::erase_if(legal, [kind](const HumanAction& a) { return a.kind != kind; });
-    if (legal.empty()) return false;
-    const HumanAction* best = &legal.front();
-    for (const HumanAction& a : legal) {
-      if (score && score(a) < score(*best)) best = &a;
-    }
+  bool Act(HK kind, const ActionScore& score = {}) {
+    const std::optional<HumanAction> best = LowestLegal(kind, score);
+    if (!best) return false;
     RandomHuman::Carry(*best);
     PlayOn();
     return true;
@@ -86,23 +77,12 @@ class TutorialPlaythrough : public ::testing::Test {
   World world{{.seed = 3, .recordFlow = false}};
 };
 
-int DistanceTo(const Cell& c, int x, int y) { return GridGeometry::GetDistance(c, *GridGeometry::GetCell(x, y)); }
-
-// The distance from `c` to the nearest opponent's unit.
-int NearestEnemy(const Cell& c) {
-  int best = INT_MAX;
-  for (const UnitPtr& u : UnitOwnerCommands::OpponentSide()->units.units) {
-    best = std::min(best, GridGeometry::GetDistance(c, *u->place.cell));
-  }
-  return best;
-}
-
 TEST_F(TutorialPlaythrough, TheFirstCareerMissionIsPlayedThroughAllElevenStepsToTheWin) {
   ASSERT_FALSE(TutorialManager::Instance()->IsTrainFinished());
   StartCareerMission();
   ASSERT_EQ(StepNum(), 0);
 
-  ASSERT_TRUE(Act(HK::NewUnit, [](const HumanAction& a) { return DistanceTo(*a.cell, 2, 0); }));
+  ASSERT_TRUE(Act(HK::NewUnit, [](const HumanAction& a) { return DistanceTo(a, 2, 0); }));
   ASSERT_EQ(StepNum(), 1);
   ASSERT_TRUE(Act(HK::Move));
   ASSERT_EQ(StepNum(), 2);
@@ -122,14 +102,14 @@ TEST_F(TutorialPlaythrough, TheFirstCareerMissionIsPlayedThroughAllElevenStepsTo
   ASSERT_EQ(StepNum(), 9);
   // Toward the top half's cell (2, 3), one move a turn.
   for (int turn = 0; turn < 20 && StepNum() == 9; ++turn) {
-    ASSERT_TRUE(Act(HK::Move, [](const HumanAction& a) { return DistanceTo(*a.cell, 2, 3); }));
+    ASSERT_TRUE(Act(HK::Move, [](const HumanAction& a) { return DistanceTo(a, 2, 3); }));
   }
   ASSERT_EQ(StepNum(), 10);
   EXPECT_EQ(UnitOwnerCommands::OpponentSide()->units.units.size(), 3u) << "the enemy received help";
   // Every enemy hunted down: strike where possible, else close in.
   for (int turn = 0; turn < 60 && State() == GameStates::PlayerTurn; ++turn) {
     if (Act(HK::Attack)) continue;
-    if (Act(HK::Move, [](const HumanAction& a) { return NearestEnemy(*a.cell); })) continue;
+    if (Act(HK::Move, DistanceToNearestEnemy)) continue;
     ASSERT_TRUE(Act(HK::Skip));
   }
 

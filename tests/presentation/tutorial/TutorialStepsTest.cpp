@@ -14,12 +14,15 @@
 #include "core/units/UnitOwnerCommands.h"
 #include "engine/Random.h"
 #include "presentation/tutorial/TutorialManager.h"
+#include "tests/presentation/tutorial/TutorialStepTable.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/BoardSketch.h"
 #include "tests/support/World.h"
 #include "text/LSM.h"
 
 namespace {
+
+using namespace tutorialtest;
 
 using LA = LevelActionKinds;
 using Rows = std::vector<std::string_view>;
@@ -52,30 +55,6 @@ class RecordingCursor : public ICursorAnimProcessor {
   const MapGridView* board_;
 };
 
-// The board drawn as SketchBoard reads it, top row first; a unit token adds
-// "-N" for power lost, "*" when spent and "+" when resting after a spend.
-std::string BoardPicture(World& world) {
-  std::string out;
-  for (int y = Settings::gridY - 1; y >= 0; --y) {
-    for (int x = 0; x < Settings::gridX; ++x) {
-      const CellPlace& p = world.cell(x, y).place;
-      std::string token = ".";
-      if (const UnitPtr& u = p.unit) {
-        token = (UnitOwnerCommands::GetOwner(*u) == &world.human() ? "h" : "e") + std::to_string(u->props.Level());
-        if (u->power.HurtSum() > 0) token += "-" + std::to_string(u->power.HurtSum());
-        if (!u->charge.IsCharged()) token += u->charge.IsSkippedTurn() ? "+" : "*";
-      } else if (p.bonus == BonusKinds::NewUnit) {
-        token = "P";
-      } else if (p.HasBonus()) {
-        token = "?";
-      }
-      out += token + (x + 1 < Settings::gridX ? " " : "");
-    }
-    if (y > 0) out += "\n";
-  }
-  return out;
-}
-
 // A tutorial battle of the career's first mission on its empty board, with a
 // cursor and the HUD's two pieces the cursor points at.
 class TutorialTest : public ::testing::Test {
@@ -102,28 +81,6 @@ class TutorialTest : public ::testing::Test {
 };
 
 // ---- what each step is and what its gate lets through ----
-
-struct StepRow {
-  LocalStrings message;
-  LA needed;
-  // One mark per LevelActionKinds value in enum order: x allowed.
-  // CreateNewUnit SkipTurn CountingEnergy Move Merge Attack Heal TakeBonus None OpenUnitInfo ShowMessageHasNoPower
-  std::string_view allowed;
-};
-
-const StepRow kSteps[] = {
-    {LocalStrings::Tutorial_m_CreateUnit, LA::CreateNewUnit, "x.........."},
-    {LocalStrings::Tutorial_m_Move, LA::Move, "...x......."},
-    {LocalStrings::Tutorial_m_UnitInfo, LA::OpenUnitInfo, ".........x."},
-    {LocalStrings::Tutorial_m_SkipTurn, LA::SkipTurn, ".x........."},
-    {LocalStrings::Tutorial_m_Merge, LA::Merge, "....x......"},
-    {LocalStrings::Tutorial_m_Attack, LA::Attack, ".....x....."},
-    {LocalStrings::Tutorial_m_Heal, LA::Heal, "......x...."},
-    {LocalStrings::Tutorial_m_Bonus, LA::TakeBonus, ".......x..."},
-    {LocalStrings::Tutorial_m_AttackForUpgrade, LA::Attack, ".....x....."},
-    {LocalStrings::Tutorial_m_GoToEnemyTerritory, LA::None, "xx.xxx...xx"},
-    {LocalStrings::Tutorial_m_DestroyEnemies, LA::None, "xx.xxxxx.xx"},
-};
 
 TEST_F(TutorialTest, EachStepHasItsTaskItsActionAndItsGateWhateverTheState) {
   ASSERT_EQ(Steps().factory.steps.size(), std::size(kSteps));
