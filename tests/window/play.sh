@@ -120,6 +120,10 @@ screen_Map() {
   holds "$(region "$(control_box 'Map:Cell(2,2)' 300 60)")" 'g > r && g > b && g > 0.35' &&
     holds "$(region "0 0 540 30")" 'r + g + b < 1.2'
 }
+# The turn button's blue skip arrow (red while the turn cannot be skipped).
+screen_SkipOffered() {
+  holds "$(region "$(control_box Map:Skip 60 60)")" 'b > r + 0.2'
+}
 # A dialog's dark panel over the board.
 screen_UnitInfo() {
   holds "$(region "$(control_box 'Map:Cell(2,2)' 300 40)")" 'b > g && r + g + b < 1.2'
@@ -270,8 +274,8 @@ step_changed() {
 
 # ---- the tutorial, played from the saved board ----
 
-# Waits until the game has saved over the file whose checksum was $1: the
-# opponent's turn is over and the player's has begun.
+# Waits at most $2 seconds until the game has saved over the file whose
+# checksum was $1: the opponent's turn is over and the player's has begun.
 next_turn() {
   local before=$1 deadline=$((SECONDS + $2))
   while ((SECONDS <= deadline)); do
@@ -293,14 +297,19 @@ uncover_top_row() {
   done
 }
 
+# Each turn's action comes from the reader, for the step the game is at: a
+# step is done when the game saves after its action (the player's next turn
+# begins), however late; an action the game did not take is tried again.
 step_tutorial() {
-  local seconds=$1 deadline step=0 action verb x0 y0 x1 y1 before
+  local seconds=$1 deadline step=0 action verb x0 y0 x1 y1 acted_on="" now
   deadline=$((SECONDS + seconds))
   while ((SECONDS <= deadline)); do
+    now=$(md5sum <"$(save_file)")
+    if [ -n "$acted_on" ] && [ "$now" != "$acted_on" ] && ((step < 9)); then step=$((step + 1)); fi
+    acted_on=""
     action=$("$READER" "$(save_file)" next "$step") || fail "the save file does not read back in step $step"
-    echo "window test:   step $step: $action"
+    echo "window test:   step $step$( ((step == 9)) && echo ' or 10'): $action"
     read -r verb x0 y0 x1 y1 <<<"$action"
-    before=$(md5sum <"$(save_file)")
     case $verb in
       done)
         audio_from=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
@@ -312,7 +321,8 @@ step_tutorial() {
         step_drag "Map:Cell($x0,$y0)" "Map:Cell($x1,$y1)"
         ;;
       tap)
-        # The unit's information opens on a tap and counts when it is closed.
+        # The unit's information opens on a tap and counts when it is closed;
+        # the turn goes on.
         uncover_top_row "$y0"
         step_press "Map:Cell($x0,$y0)"
         if seen UnitInfo 5; then
@@ -321,11 +331,15 @@ step_tutorial() {
         fi
         continue
         ;;
-      skip) step_press Map:Skip ;;
+      skip)
+        # The turn button offers the skip once the step allows it.
+        seen SkipOffered 5 || continue
+        step_press Map:Skip
+        ;;
       *) fail "step $step offers nothing to do on the saved board ($action)" ;;
     esac
-    # An action the game did not take is tried again on the same board.
-    if next_turn "$before" 12 && ((step < 9)); then step=$((step + 1)); fi
+    acted_on=$now
+    next_turn "$now" 12 || true
     sleep 0.3
   done
   cp "$work/shot.png" "$OUT/tutorial-not-won.png" 2>/dev/null || true
