@@ -1,11 +1,13 @@
 #include "tests/support/BattleHarness.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <set>
 #include <sstream>
 
 #include "ai/targets/AIManager.h"
+#include "core/board/GridGeometry.h"
 #include "core/board/GridPathFinder.h"
 #include "core/board/MapGrid.h"
 #include "core/flow/BonusManager.h"
@@ -212,6 +214,16 @@ std::vector<HumanAction> RandomHuman::LegalActions() const {
   return out;
 }
 
+int DistanceTo(const Cell& cell, int x, int y) { return GridGeometry::GetDistance(cell, *GridGeometry::GetCell(x, y)); }
+
+int DistanceToNearestOpponent(const Cell& cell) {
+  int best = INT_MAX;
+  for (const UnitPtr& u : UnitOwnerCommands::OpponentSide()->units.units) {
+    best = std::min(best, GridGeometry::GetDistance(cell, *u->place.cell));
+  }
+  return best;
+}
+
 HumanAction RandomHuman::Act() {
   std::vector<HumanAction> legal = LegalActions();
   if (legal.empty()) return {};
@@ -327,8 +339,9 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
   // After each half-turn: the transition, the invariants, the digest.
   GameStates last = GameStates::PlayerTurn;
   const auto halfTurnDone = [&] {
-    if (!IsAllowed(last, Game().state)) fail("the state went from " + std::to_string(static_cast<int>(last)) + " to " +
-                                             std::to_string(static_cast<int>(Game().state)));
+    if (!IsAllowed(last, Game().state))
+      fail("the state went from " + std::to_string(static_cast<int>(last)) + " to " +
+           std::to_string(static_cast<int>(Game().state)));
     last = Game().state;
     if (std::string broken = CheckInvariants(); !broken.empty()) fail(broken);
     r.digest = Fold(r.digest);

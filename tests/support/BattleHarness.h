@@ -52,6 +52,11 @@ class RandomHuman {
   std::mt19937_64 rng_;
 };
 
+// The distances a scripted player steers by: to the cell at (x, y), and to
+// the opponent's nearest unit (INT_MAX without one).
+int DistanceTo(const Cell& cell, int x, int y);
+int DistanceToNearestOpponent(const Cell& cell);
+
 struct BattleOptions {
   GameModes mode = GameModes::Survival;
   std::uint64_t seed = 1;

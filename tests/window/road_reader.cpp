@@ -14,8 +14,6 @@
 //
 // Steps 9 and 10 are played alike from STEP 9 on: strike where possible,
 // else close in on the nearest enemy, else walk to the top half's cell (2, 3).
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -26,17 +24,16 @@
 #include <string>
 #include <vector>
 
-#include "core/board/GridGeometry.h"
 #include "core/board/Cell.h"
 #include "core/players/Player.h"
 #include "core/units/UnitOwnerCommands.h"
-#include "progress/save/SaveManager.h"
-#include "progress/state/SavedStateCheck.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Manager.h"
 #include "presentation/GameScene.h"
 #include "presentation/tutorial/TutorialManager.h"
+#include "progress/save/SaveManager.h"
+#include "progress/state/SavedStateCheck.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -45,16 +42,6 @@ namespace {
 using HK = HumanActionKind;
 
 constexpr int kLastStep = 10;
-
-int DistanceTo(const Cell& c, int x, int y) { return GridGeometry::GetDistance(c, *GridGeometry::GetCell(x, y)); }
-
-int NearestEnemy(const Cell& c) {
-  int best = INT_MAX;
-  for (const UnitPtr& u : UnitOwnerCommands::OpponentSide()->units.units) {
-    best = std::min(best, GridGeometry::GetDistance(c, *u->place.cell));
-  }
-  return best;
-}
 
 // The legal action of `kind` that scores lowest (the first on a tie).
 const HumanAction* Best(const std::vector<HumanAction>& legal, HK kind,
@@ -67,14 +54,15 @@ const HumanAction* Best(const std::vector<HumanAction>& legal, HK kind,
   return best;
 }
 
+int Say(const char* line) {
+  std::puts(line);
+  return 0;
+}
+
 void Print(const HumanAction& a) {
   switch (a.kind) {
-    case HK::NewUnit:
-      std::printf("new %d %d\n", a.cell->x(), a.cell->y());
-      return;
-    case HK::Skip:
-      std::printf("skip\n");
-      return;
+    case HK::NewUnit: std::printf("new %d %d\n", a.cell->x(), a.cell->y()); return;
+    case HK::Skip: std::printf("skip\n"); return;
     default:
       std::printf("drag %d %d %d %d\n", a.unit->place.cell->x(), a.unit->place.cell->y(), a.cell->x(), a.cell->y());
   }
@@ -91,7 +79,7 @@ int Next(int step) {
 
   if (step == 2) {
     const std::vector<UnitPtr>& mine = UnitOwnerCommands::HumanSide()->units.units;
-    if (mine.empty()) return std::printf("none\n"), 0;
+    if (mine.empty()) return Say("none");
     std::printf("tap %d %d\n", mine.front()->place.cell->x(), mine.front()->place.cell->y());
     return 0;
   }
@@ -102,16 +90,17 @@ int Next(int step) {
     case 1: a = Best(legal, HK::Move); break;
     case 3: a = Best(legal, HK::Skip); break;
     case 4: a = Best(legal, HK::Merge); break;
-    case 5: case 8: a = Best(legal, HK::Attack); break;
+    case 5:
+    case 8: a = Best(legal, HK::Attack); break;
     case 6: a = Best(legal, HK::Heal); break;
     case 7: a = Best(legal, HK::Bonus); break;
     case 9: a = Best(legal, HK::Move, [](const HumanAction& x) { return DistanceTo(*x.cell, 2, 3); }); break;
     default:
       a = Best(legal, HK::Attack);
-      if (!a) a = Best(legal, HK::Move, [](const HumanAction& x) { return NearestEnemy(*x.cell); });
+      if (!a) a = Best(legal, HK::Move, [](const HumanAction& x) { return DistanceToNearestOpponent(*x.cell); });
       if (!a) a = Best(legal, HK::Skip);
   }
-  if (!a) return std::printf("none\n"), 0;
+  if (!a) return Say("none");
   Print(*a);
   return 0;
 }
@@ -147,7 +136,7 @@ int Run(int argc, char** argv) {
   }
   const int step = std::stoi(argv[3]);
   if (step < 0 || step > kLastStep) throw std::runtime_error("no tutorial step " + std::string(argv[3]));
-  if (TutorialManager::Instance()->IsTrainFinished()) return std::printf("done\n"), 0;
+  if (TutorialManager::Instance()->IsTrainFinished()) return Say("done");
   // A tutorial battle is not rebuilt at start-up; here it is, to be read.
   if (!SavedStateCheck::CanRebuildBattle(*saved)) throw std::runtime_error("the save holds no battle");
   saves.loader.LoadBattle(*saved);

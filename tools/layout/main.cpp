@@ -46,9 +46,12 @@ struct ScreenName {
 };
 
 constexpr ScreenName kScreens[] = {
-    {"Loading", DialogScreenKinds::Loading},       {"MainMenu", DialogScreenKinds::MainMenu},
-    {"SelectRace", DialogScreenKinds::SelectRace}, {"Career", DialogScreenKinds::Career},
-    {"Map", DialogScreenKinds::Map},               {"Finish", DialogScreenKinds::Finish},
+    {"Loading", DialogScreenKinds::Loading},
+    {"MainMenu", DialogScreenKinds::MainMenu},
+    {"SelectRace", DialogScreenKinds::SelectRace},
+    {"Career", DialogScreenKinds::Career},
+    {"Map", DialogScreenKinds::Map},
+    {"Finish", DialogScreenKinds::Finish},
     {"FinishScreenCareer", DialogScreenKinds::FinishScreenCareer},
 };
 
@@ -164,7 +167,8 @@ int Run(int argc, char** argv) {
   for (const Control& c : controls) {
     if (!c.dialog && std::find(order.begin(), order.end(), c.screen) == order.end()) order.push_back(c.screen);
   }
-  std::stable_partition(order.begin(), order.end(), [](DialogScreenKinds k) { return k == DialogScreenKinds::Loading; });
+  std::stable_partition(order.begin(), order.end(),
+                        [](DialogScreenKinds k) { return k == DialogScreenKinds::Loading; });
 
   engine::NullRenderer renderer(size);
   std::vector<std::optional<engine::Vec2>> found(controls.size());
@@ -174,8 +178,8 @@ int Run(int argc, char** argv) {
     const engine::GameObject& screen = game.screenManager->GetDialogScreen(kind).gameObject();
     for (std::size_t i = 0; i < controls.size(); ++i) {
       if (controls[i].dialog || controls[i].screen != kind) continue;
-      const engine::GameObject* control = kind == DialogScreenKinds::Map ? FindCell(*game.gridView, controls[i].object)
-                                                                         : nullptr;
+      const engine::GameObject* control =
+          kind == DialogScreenKinds::Map ? FindCell(*game.gridView, controls[i].object) : nullptr;
       if (!control) control = FindObject(screen, controls[i].object);
       if (!control) throw std::runtime_error("no control '" + controls[i].arg + "'");
       found[i] = PixelCentre(*control, size);

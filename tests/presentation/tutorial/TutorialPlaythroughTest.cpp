@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/board/GridGeometry.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameModeManager.h"
 #include "core/flow/LevelManager.h"
@@ -86,17 +84,6 @@ class TutorialPlaythrough : public ::testing::Test {
   World world{{.seed = 3, .recordFlow = false}};
 };
 
-int DistanceTo(const Cell& c, int x, int y) { return GridGeometry::GetDistance(c, *GridGeometry::GetCell(x, y)); }
-
-// The distance from `c` to the nearest opponent's unit.
-int NearestEnemy(const Cell& c) {
-  int best = INT_MAX;
-  for (const UnitPtr& u : UnitOwnerCommands::OpponentSide()->units.units) {
-    best = std::min(best, GridGeometry::GetDistance(c, *u->place.cell));
-  }
-  return best;
-}
-
 TEST_F(TutorialPlaythrough, TheFirstCareerMissionIsPlayedThroughAllElevenStepsToTheWin) {
   ASSERT_FALSE(TutorialManager::Instance()->IsTrainFinished());
   StartCareerMission();
@@ -129,7 +116,7 @@ TEST_F(TutorialPlaythrough, TheFirstCareerMissionIsPlayedThroughAllElevenStepsTo
   // Every enemy hunted down: strike where possible, else close in.
   for (int turn = 0; turn < 60 && State() == GameStates::PlayerTurn; ++turn) {
     if (Act(HK::Attack)) continue;
-    if (Act(HK::Move, [](const HumanAction& a) { return NearestEnemy(*a.cell); })) continue;
+    if (Act(HK::Move, [](const HumanAction& a) { return DistanceToNearestOpponent(*a.cell); })) continue;
     ASSERT_TRUE(Act(HK::Skip));
   }
 
