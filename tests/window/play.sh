@@ -128,8 +128,10 @@ screen_SkipOffered() {
 screen_UnitInfo() {
   holds "$(region "$(control_box 'Map:Cell(2,2)' 300 40)")" 'b > g && r + g + b < 1.2'
 }
+# The task's message by its close button, the white cross on blue, whose
+# panel is see-through while units stand in the board's upper half.
 screen_TutorialMessage() {
-  holds "$(region "$(control_box 'Map:Cell(2,5)' 300 20 | awk '{ print $1, $2 - 80, $3, $4 }')")" 'b > g && r + g + b < 1.2'
+  holds "$(region "$(control_box Dialogs:TutorialMessage/Close 24 24)")" 'b > r + 0.05 && d > 0.25'
 }
 
 # ---- the steps ----
@@ -219,7 +221,7 @@ step_sound() {
   while ((SECONDS <= deadline)); do
     size=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
     if ((size > audio_from)) &&
-      ! tail -c +$((audio_from + 1)) "$work/audio.raw" | head -c $((size - audio_from)) | cmp -s - /dev/zero; then
+      ! cmp -s -i "$audio_from:0" -n $((size - audio_from)) "$work/audio.raw" /dev/zero; then
       return 0
     fi
     sleep 0.2
