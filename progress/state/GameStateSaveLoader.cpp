@@ -62,6 +62,10 @@ void GameStateSaveLoader::Load(const lGameState& s) {
   // Neither a tutorial battle nor a save without a battle is rebuilt, nor a
   // battle that would be half-built or built from values that do not exist.
   if (s.mode == static_cast<int>(GameModes::Tutorial) || !SavedStateCheck::CanRebuildBattle(s)) return;
+  LoadBattle(s);
+}
+
+void GameStateSaveLoader::LoadBattle(const lGameState& s) {
   LoadDif(s);
   LoadTurn(s);
   LoadGameState(s);

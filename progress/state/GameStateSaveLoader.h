@@ -12,6 +12,9 @@ class Player;
 class GameStateSaveLoader {
  public:
   void Load(const lGameState& state);
+  // The running battle the tree holds, whatever its mode; the tree must hold
+  // one that can be rebuilt (SavedStateCheck::CanRebuildBattle).
+  void LoadBattle(const lGameState& state);
 
   void LoadSound(const lGameState& state);
   void LoadTutorialFinishedState(const lGameState& state);

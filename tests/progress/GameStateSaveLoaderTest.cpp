@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -136,6 +137,23 @@ TEST(Restore, ATutorialBattleIsNotRebuiltButTheProgressIs) {
   EXPECT_EQ(DescribeProgress(), progress);
   EXPECT_EQ(State(), GameStates::NoGame);
   EXPECT_TRUE(IsBoardEmpty(world));
+}
+
+// What the real-window test reads each turn of the tutorial.
+TEST(Restore, ATutorialBattleIsRebuiltWhenAskedFor) {
+  World world({.recordFlow = false});
+  world.StartBattle(GameModes::Tutorial, GameModeTypes::Career);
+  world.Put(world.human(), 1, 2, 0);
+  world.Put(world.opponent(), 0, 3, 4);
+  SaveManager::Instance()->Save();
+  const std::string game = DescribeGame();
+  world.Restart(5);
+  ASSERT_TRUE(IsBoardEmpty(world));
+  const std::optional<lGameState> saved = ReadSave();
+  ASSERT_TRUE(saved);
+  SaveManager::Instance()->loader.LoadBattle(*saved);
+  EXPECT_EQ(DescribeGame(), game);
+  EXPECT_EQ(State(), GameStates::PlayerTurn);
 }
 
 TEST(Restore, SavedValuesComeBackAsTheGameKeepsThem) {
@@ -337,8 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProgressDamage{"Rank7", PR::Career, [](lGameState& t) { t.career->rank = 7; }},
                       ProgressDamage{"RankBelow0", PR::Career, [](lGameState& t) { t.career->rank = -1; }},
                       ProgressDamage{"Mission42", PR::Career, [](lGameState& t) { t.career->mission = 42; }},
-                      ProgressDamage{"Perk16", PR::CareerPerks,
-                                     [](lGameState& t) { (*t.careerPerks->perks)[4] = 16; }},
+                      ProgressDamage{"Perk16", PR::CareerPerks, [](lGameState& t) { (*t.careerPerks->perks)[4] = 16; }},
                       ProgressDamage{"ShortPerks", PR::CareerPerks,
                                      [](lGameState& t) { t.careerPerks->perks->pop_back(); }},
                       ProgressDamage{"WinsOfRace7", PR::Wins, [](lGameState& t) { (*t.achievs->wins)[7] = 1; }},

@@ -360,8 +360,9 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
   // After each half-turn: the transition, the invariants, the digest.
   GameStates last = GameStates::PlayerTurn;
   const auto halfTurnDone = [&] {
-    if (!IsAllowed(last, Game().state)) fail("the state went from " + std::to_string(static_cast<int>(last)) + " to " +
-                                             std::to_string(static_cast<int>(Game().state)));
+    if (!IsAllowed(last, Game().state))
+      fail("the state went from " + std::to_string(static_cast<int>(last)) + " to " +
+           std::to_string(static_cast<int>(Game().state)));
     last = Game().state;
     if (std::string broken = CheckInvariants(); !broken.empty()) fail(broken);
     r.digest = Fold(r.digest);

@@ -3,9 +3,10 @@
 # display of its own (with-xvfb), a fresh data folder, SDL's software
 # renderer and its disk audio driver, the mouse and keys through xdotool,
 # screenshots read back by ImageMagick and checked by regions. Where to press comes from the layout
-# helper, which builds the same scene at the same window size.
+# helper, which builds the same scene at the same window size; what the board holds comes from the
+# game's own save, which it writes at the start of each of the player's turns, through the reader.
 #
-#   play.sh GAME LAYOUT OUT_DIR
+#   play.sh GAME LAYOUT READER OUT_DIR
 #
 # The road is the list of steps at the bottom, one a line:
 #   see SCREEN SECONDS     wait until the window shows SCREEN (see screen_*)
@@ -13,22 +14,29 @@
 #   ink CONTROL W H        something is drawn in the W x H box at CONTROL (a new screenshot)
 #   press CONTROL          press and release on CONTROL
 #   drag FROM TO           press on FROM, move there in steps, release on TO
+#   tutorial SECONDS       play the tutorial battle to its win by drags and presses
 #   key KEY                press and release a key (xdotool's key names)
-#   sound SECONDS          the recorded audio is not silence within SECONDS
+#   sound SECONDS          the audio recorded since the last win (or the start) is not silence
+#                          within SECONDS
+#   keep CONTROL W H       remember the W x H box at CONTROL (a new screenshot)
+#   changed CONTROL W H    the box at CONTROL looks other than when kept
 #   exits CODE SECONDS     the game ends by itself with CODE within SECONDS
 #   saved                  the save file is in the data folder
+#   trained                the save file reads back with the tutorial done
 # A CONTROL is Screen:Object, as the layout helper takes it.
 set -euo pipefail
 
-GAME=${1:?game} LAYOUT=${2:?layout helper} OUT=${3:?output folder}
+GAME=${1:?game} LAYOUT=${2:?layout helper} READER=${3:?save reader} OUT=${4:?output folder}
 SIZE=540x960
+# The board's columns and rows.
+GRID_X=5 GRID_Y=6
 
 fail() {
   echo "window test: $*" >&2
   exit 1
 }
 
-for tool in Xvfb xdotool import convert cmp; do
+for tool in Xvfb xdotool import convert compare cmp md5sum; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
 done
 # On a display of its own, whatever display the caller has.
@@ -92,13 +100,44 @@ screen_Loading() {
     holds "$(region "0 0 540 40")" 'b < 0.4'
 }
 screen_MainMenu() {
-  # The day sky of the menu's backdrop.
-  holds "$(region "0 0 540 120")" 'b > 0.6 && r < 0.6'
+  # The day sky of the menu's backdrop, without a green button at the bottom.
+  holds "$(region "0 0 540 120")" 'b > 0.6 && r < 0.6' && ! screen_Career && ! screen_CareerResult
+}
+# A 20 x 20 box of the green of a big button, at DX from CONTROL's centre.
+green_beside() {
+  local at=${centre[$1]:?no centre for $1}
+  holds "$(region "$((${at% *} + $2 - 10)) $((${at#* } - 10)) 20 20")" 'g > 0.5 && g > r + 0.2 && g > b + 0.1'
+}
+# The career's one green button in the middle; the result's is off to the right.
+screen_Career() {
+  green_beside Career:StartMission -90 && ! green_beside FinishScreenCareer:Next 95
+}
+screen_CareerResult() {
+  green_beside FinishScreenCareer:Next 95 && ! green_beside Career:StartMission -90
+}
+screen_Map() {
+  # The grass of the board under the dark band of the battle's HUD.
+  holds "$(region "$(control_box 'Map:Cell(2,2)' 300 60)")" 'g > r && g > b && g > 0.35' &&
+    holds "$(region "0 0 540 30")" 'r + g + b < 1.2'
+}
+# The turn button's blue skip arrow (red while the turn cannot be skipped).
+screen_SkipOffered() {
+  holds "$(region "$(control_box Map:Skip 60 60)")" 'b > r + 0.2'
+}
+# A dialog's dark panel over the board.
+screen_UnitInfo() {
+  holds "$(region "$(control_box 'Map:Cell(2,2)' 300 40)")" 'b > g && r + g + b < 1.2'
+}
+# The task's message by its close button, the white cross on blue, whose
+# panel is see-through while units stand in the board's upper half.
+screen_TutorialMessage() {
+  holds "$(region "$(control_box Dialogs:TutorialMessage/Close 24 24)")" 'b > r + 0.05 && d > 0.25'
 }
 
 # ---- the steps ----
 
-step_see() {
+# True when the window shows SCREEN within SECONDS.
+seen() {
   local screen=$1 seconds=$2 deadline
   deadline=$((SECONDS + seconds))
   while ((SECONDS <= deadline)); do
@@ -106,6 +145,22 @@ step_see() {
     if shoot && "screen_$screen"; then return 0; fi
     sleep 0.2
   done
+  return 1
+}
+
+# True when the window no longer shows SCREEN within SECONDS.
+gone() {
+  local screen=$1 deadline=$((SECONDS + $2))
+  while ((SECONDS <= deadline)); do
+    shoot && ! "screen_$screen" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+step_see() {
+  local screen=$1 seconds=$2
+  seen "$screen" "$seconds" && return 0
   cp "$work/shot.png" "$OUT/not-$screen.png" 2>/dev/null || true
   fail "no $screen screen within $seconds s (the last screenshot is $OUT/not-$screen.png)"
 }
@@ -158,16 +213,20 @@ step_key() {
 }
 
 # The disk driver writes as the sound plays, so the file is read until it
-# holds something other than zeros.
+# holds something other than zeros past where the last win began.
+audio_from=0
 step_sound() {
   local seconds=$1 deadline size=0
   deadline=$((SECONDS + seconds))
   while ((SECONDS <= deadline)); do
     size=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
-    if ((size > 0)) && ! cmp -s -n "$size" "$work/audio.raw" /dev/zero; then return 0; fi
+    if ((size > audio_from)) &&
+      ! cmp -s -i "$audio_from:0" -n $((size - audio_from)) "$work/audio.raw" /dev/zero; then
+      return 0
+    fi
     sleep 0.2
   done
-  fail "the recorded audio is silence after $seconds s ($size bytes, all zeros)"
+  fail "the recorded audio is silence after $seconds s (bytes $audio_from to $size, all zeros)"
 }
 
 step_exits() {
@@ -182,8 +241,111 @@ step_exits() {
   ((status == code)) || fail "the game ended with $status, not $code: $(cat "$work/game.log")"
 }
 
+save_file() { echo "$work/home/data/orvanta/save.xml"; }
+
 step_saved() {
-  [ -s "$work/home/data/orvanta/save.xml" ] || fail "no save file in the data folder"
+  [ -s "$(save_file)" ] || fail "no save file in the data folder"
+}
+
+step_trained() {
+  local answer
+  answer=$("$READER" "$(save_file)" trained) || fail "the save file does not read back"
+  [ "$answer" = "IsTrainFinished 1" ] || fail "the save file reads back with the tutorial not done ($answer)"
+}
+
+step_keep() {
+  local deadline=$((SECONDS + 5))
+  until shoot; do ((SECONDS <= deadline)) || fail "no screenshot"; sleep 0.2; done
+  convert "$work/shot.png" -crop "$(control_box "$1" "$2" "$3" | awk '{ print $3 "x" $4 "+" $1 "+" $2 }')" +repage \
+    "$work/kept.png"
+}
+
+step_changed() {
+  local deadline=$((SECONDS + 5)) box differing=0
+  box=$(control_box "$1" "$2" "$3" | awk '{ print $3 "x" $4 "+" $1 "+" $2 }')
+  while ((SECONDS <= deadline)); do
+    if shoot; then
+      convert "$work/shot.png" -crop "$box" +repage "$work/now.png"
+      differing=$(compare -metric AE -fuzz 10% "$work/kept.png" "$work/now.png" null: 2>&1 || true)
+      ((${differing%.*} > ${2} * ${3} / 50)) && return 0
+    fi
+    sleep 0.2
+  done
+  fail "the box at $1 still looks as it did ($differing pixels differ)"
+}
+
+# ---- the tutorial, played from the saved board ----
+
+# Waits at most $2 seconds until the game has saved over the file whose
+# checksum was $1: the opponent's turn is over and the player's has begun.
+next_turn() {
+  local before=$1 deadline=$((SECONDS + $2))
+  while ((SECONDS <= deadline)); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the tutorial: $(cat "$work/game.log")"
+    [ "$(md5sum <"$(save_file)")" != "$before" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# The task's message lies over the board's top row: it is closed first.
+uncover_top_row() {
+  local row
+  for row in "$@"; do
+    if ((row == GRID_Y - 1)) && shoot && screen_TutorialMessage; then
+      step_press Dialogs:TutorialMessage/Close
+      return
+    fi
+  done
+}
+
+# Each turn's action comes from the reader, for the step the game is at: a
+# step is done when the game saves after its action (the player's next turn
+# begins), however late; an action the game did not take is tried again.
+step_tutorial() {
+  local seconds=$1 deadline step=0 action verb x0 y0 x1 y1 acted_on="" now
+  deadline=$((SECONDS + seconds))
+  while ((SECONDS <= deadline)); do
+    now=$(md5sum <"$(save_file)")
+    if [ -n "$acted_on" ] && [ "$now" != "$acted_on" ] && ((step < 9)); then step=$((step + 1)); fi
+    acted_on=""
+    action=$("$READER" "$(save_file)" next "$step") || fail "the save file does not read back in step $step"
+    echo "window test:   step $step$( ((step == 9)) && echo ' or 10'): $action"
+    read -r verb x0 y0 x1 y1 <<<"$action"
+    case $verb in
+      done)
+        audio_from=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
+        return 0
+        ;;
+      new) step_drag Map:NewUnitSlot "Map:Cell($x0,$y0)" ;;
+      drag)
+        uncover_top_row "$y0" "$y1"
+        step_drag "Map:Cell($x0,$y0)" "Map:Cell($x1,$y1)"
+        ;;
+      tap)
+        # The unit's information opens on a tap and counts when it is closed;
+        # the turn goes on.
+        uncover_top_row "$y0"
+        step_press "Map:Cell($x0,$y0)"
+        if seen UnitInfo 5; then
+          step_press Dialogs:UnitInfo/Close
+          gone UnitInfo 5 && step=3
+        fi
+        continue
+        ;;
+      skip)
+        # The turn button offers the skip once the step allows it.
+        seen SkipOffered 5 || continue
+        step_press Map:Skip
+        ;;
+      *) fail "step $step offers nothing to do on the saved board ($action)" ;;
+    esac
+    acted_on=$now
+    next_turn "$now" 12 || true
+    sleep 0.3
+  done
+  cp "$work/shot.png" "$OUT/tutorial-not-won.png" 2>/dev/null || true
+  fail "the tutorial was not won within $seconds s (at step $step; the last screenshot is $OUT/tutorial-not-won.png)"
 }
 
 play() {
@@ -192,6 +354,11 @@ play() {
   while read -r verb args; do
     for word in $args; do [[ $word == *:* ]] && controls+=("$word"); done
   done <<<"$steps"
+  # What the looks of the screens and the tutorial's moves need.
+  controls+=(Career:StartMission FinishScreenCareer:Next Map:NewUnitSlot Map:Skip Dialogs:UnitInfo/Close Dialogs:TutorialMessage/Close)
+  for ((x = 0; x < GRID_X; x++)); do
+    for ((y = 0; y < GRID_Y; y++)); do controls+=("Map:Cell($x,$y)"); done
+  done
   declare -gA centre=()
   if ((${#controls[@]})); then
     local where
@@ -215,6 +382,24 @@ shot loading
 see MainMenu 60
 shot main-menu
 sound 5
+press MainMenu:Career
+see Career 10
+shot career
+press Career:StartMission
+see Map 20
+see TutorialMessage 10
+shot tutorial
+tutorial 150
+sound 5
+see CareerResult 30
+shot career-result
+press FinishScreenCareer:Menu
+see MainMenu 10
+keep MainMenu:Language 120 40
+press MainMenu:LangNext
+changed MainMenu:Language 120 40
+shot main-menu-russian
 key Escape
 exits 0 10
+trained
 STEPS

@@ -7,9 +7,11 @@
 //
 // A control is a screen kind and the name of an object on that screen (the
 // first one found, depth first); on the map screen Cell(x,y) is the middle of
-// the board's cell at column x, row y. Each screen is opened once, the loading
-// screen first: it gives its content up when another opens. An unknown
-// screen or control is an error (exit 1), so a renamed control fails loudly.
+// the board's cell at column x, row y; Dialogs:Dialog/Object is an object of a
+// pop-up dialog, as it stands when the dialog is open. Each screen is opened
+// once, the loading screen first: it gives its content up when another opens.
+// An unknown screen or control is an error (exit 1), so a renamed control
+// fails loudly.
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,9 +46,12 @@ struct ScreenName {
 };
 
 constexpr ScreenName kScreens[] = {
-    {"Loading", DialogScreenKinds::Loading},       {"MainMenu", DialogScreenKinds::MainMenu},
-    {"SelectRace", DialogScreenKinds::SelectRace}, {"Career", DialogScreenKinds::Career},
-    {"Map", DialogScreenKinds::Map},               {"Finish", DialogScreenKinds::Finish},
+    {"Loading", DialogScreenKinds::Loading},
+    {"MainMenu", DialogScreenKinds::MainMenu},
+    {"SelectRace", DialogScreenKinds::SelectRace},
+    {"Career", DialogScreenKinds::Career},
+    {"Map", DialogScreenKinds::Map},
+    {"Finish", DialogScreenKinds::Finish},
     {"FinishScreenCareer", DialogScreenKinds::FinishScreenCareer},
 };
 
@@ -54,12 +59,16 @@ struct Control {
   std::string arg;
   DialogScreenKinds screen;
   std::string object;
+  bool dialog = false;  // Dialogs:Dialog/Object, looked up over the last screen
 };
+
+constexpr std::string_view kDialogs = "Dialogs";
 
 Control ParseControl(const std::string& arg) {
   const std::size_t colon = arg.find(':');
   if (colon == std::string::npos) throw std::runtime_error("'" + arg + "' is not Screen:Control");
   const std::string_view screen = std::string_view(arg).substr(0, colon);
+  if (screen == kDialogs) return {arg, DialogScreenKinds::Loading, arg.substr(colon + 1), true};
   for (const ScreenName& s : kScreens) {
     if (s.name == screen) return {arg, s.kind, arg.substr(colon + 1)};
   }
@@ -102,6 +111,27 @@ engine::Vec2 PixelCentre(const engine::GameObject& control, engine::ScreenSize s
   return engine::Camera::main->WorldToScreenPoint(control.transform().TransformPoint(local), size);
 }
 
+// Dialog/Object of a dialog, laid out open over whatever screen is open.
+engine::Vec2 DialogControlCentre(engine::Scene& scene, const Control& c, engine::ScreenSize size) {
+  const std::size_t slash = c.object.find('/');
+  if (slash == std::string::npos) throw std::runtime_error("'" + c.arg + "' is not Dialogs:Dialog/Object");
+  const engine::GameObject* dialogs = nullptr;
+  for (std::size_t i = 0; i < scene.RootCount() && !dialogs; ++i) {
+    if (scene.Root(i).name == kDialogs) dialogs = &scene.Root(i);
+  }
+  engine::GameObject* dialog = dialogs ? dialogs->FindChild(c.object.substr(0, slash)) : nullptr;
+  if (!dialog) throw std::runtime_error("no dialog for '" + c.arg + "'");
+  const bool wasActive = dialog->activeSelf();
+  dialog->SetActive(true);
+  engine::NullRenderer renderer(size);
+  engine::SceneRenderer().Render(scene, renderer);
+  const engine::GameObject* control = FindObject(*dialog, c.object.substr(slash + 1));
+  if (!control) throw std::runtime_error("no control '" + c.arg + "'");
+  const engine::Vec2 at = PixelCentre(*control, size);
+  dialog->SetActive(wasActive);
+  return at;
+}
+
 // A fresh data folder for the managers, removed when done.
 class TempFolder {
  public:
@@ -135,9 +165,10 @@ int Run(int argc, char** argv) {
 
   std::vector<DialogScreenKinds> order;
   for (const Control& c : controls) {
-    if (std::find(order.begin(), order.end(), c.screen) == order.end()) order.push_back(c.screen);
+    if (!c.dialog && std::find(order.begin(), order.end(), c.screen) == order.end()) order.push_back(c.screen);
   }
-  std::stable_partition(order.begin(), order.end(), [](DialogScreenKinds k) { return k == DialogScreenKinds::Loading; });
+  std::stable_partition(order.begin(), order.end(),
+                        [](DialogScreenKinds k) { return k == DialogScreenKinds::Loading; });
 
   engine::NullRenderer renderer(size);
   std::vector<std::optional<engine::Vec2>> found(controls.size());
@@ -146,13 +177,16 @@ int Run(int argc, char** argv) {
     engine::SceneRenderer().Render(engine.scene(), renderer);
     const engine::GameObject& screen = game.screenManager->GetDialogScreen(kind).gameObject();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-      if (controls[i].screen != kind) continue;
-      const engine::GameObject* control = kind == DialogScreenKinds::Map ? FindCell(*game.gridView, controls[i].object)
-                                                                         : nullptr;
+      if (controls[i].dialog || controls[i].screen != kind) continue;
+      const engine::GameObject* control =
+          kind == DialogScreenKinds::Map ? FindCell(*game.gridView, controls[i].object) : nullptr;
       if (!control) control = FindObject(screen, controls[i].object);
       if (!control) throw std::runtime_error("no control '" + controls[i].arg + "'");
       found[i] = PixelCentre(*control, size);
     }
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].dialog) found[i] = DialogControlCentre(engine.scene(), controls[i], size);
   }
   for (std::size_t i = 0; i < controls.size(); ++i) {
     std::printf("%s %d %d\n", controls[i].arg.c_str(), static_cast<int>(std::lround(found[i]->x)),
