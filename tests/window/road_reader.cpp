@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,16 +43,6 @@ using HK = HumanActionKind;
 constexpr int kLastStep = 10;
 
 // The legal action of `kind` that scores lowest (the first on a tie).
-const HumanAction* Best(const std::vector<HumanAction>& legal, HK kind,
-                        const std::function<int(const HumanAction&)>& score = {}) {
-  const HumanAction* best = nullptr;
-  for (const HumanAction& a : legal) {
-    if (a.kind != kind) continue;
-    if (!best || (score && score(a) < score(*best))) best = &a;
-  }
-  return best;
-}
-
 int Say(const char* line) {
   std::puts(line);
   return 0;
@@ -83,22 +72,21 @@ int Next(int step) {
     std::printf("tap %d %d\n", mine.front()->place.cell->x(), mine.front()->place.cell->y());
     return 0;
   }
-  const std::vector<HumanAction> legal = RandomHuman(0).LegalActions();
-  const HumanAction* a = nullptr;
+  std::optional<HumanAction> a;
   switch (step) {
-    case 0: a = Best(legal, HK::NewUnit, [](const HumanAction& x) { return DistanceTo(x, 2, 0); }); break;
-    case 1: a = Best(legal, HK::Move); break;
-    case 3: a = Best(legal, HK::Skip); break;
-    case 4: a = Best(legal, HK::Merge); break;
+    case 0: a = LowestLegal(HK::NewUnit, [](const HumanAction& x) { return DistanceTo(x, 2, 0); }); break;
+    case 1: a = LowestLegal(HK::Move); break;
+    case 3: a = LowestLegal(HK::Skip); break;
+    case 4: a = LowestLegal(HK::Merge); break;
     case 5:
-    case 8: a = Best(legal, HK::Attack); break;
-    case 6: a = Best(legal, HK::Heal); break;
-    case 7: a = Best(legal, HK::Bonus); break;
-    case 9: a = Best(legal, HK::Move, [](const HumanAction& x) { return DistanceTo(x, 2, 3); }); break;
+    case 8: a = LowestLegal(HK::Attack); break;
+    case 6: a = LowestLegal(HK::Heal); break;
+    case 7: a = LowestLegal(HK::Bonus); break;
+    case 9: a = LowestLegal(HK::Move, [](const HumanAction& x) { return DistanceTo(x, 2, 3); }); break;
     default:
-      a = Best(legal, HK::Attack);
-      if (!a) a = Best(legal, HK::Move, DistanceToNearestEnemy);
-      if (!a) a = Best(legal, HK::Skip);
+      a = LowestLegal(HK::Attack);
+      if (!a) a = LowestLegal(HK::Move, DistanceToNearestEnemy);
+      if (!a) a = LowestLegal(HK::Skip);
   }
   if (!a) return Say("none");
   Print(*a);
