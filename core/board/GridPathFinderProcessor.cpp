@@ -32,7 +32,7 @@ bool IsAdjacent(int dx, int dy) { return std::abs(dx) <= 1 && std::abs(dy) <= 1;
 
 bool HoldsEnemy(const Cell& c, RaceKinds race) { return c.place.unit && c.place.unit->props.Race() != race; }
 
-std::optional<CellAvState> StateOf(int mark, bool mergeOpen) {
+constexpr std::optional<CellAvState> StateOf(int mark, bool mergeOpen) {
   switch (mark) {
     case V::AV_FOR_MOVE: return CellAvState::AvForMove;
     case V::AV_FOR_MOVE_TARGET: return CellAvState::AvForMove_Target;
@@ -55,9 +55,32 @@ std::optional<CellAvState> StateOf(int mark, bool mergeOpen) {
   }
 }
 
+// The list each mark is swept into, -1 for none: [0] while merging is closed
+// to the unit, [1] once it is open.
+constexpr int kLowestMark = V::NOT_AV;
+constexpr int kMarkSpan = V::ANOMALY_TARGET - kLowestMark + 1;
+constexpr auto kListOfMark = [] {
+  std::array<std::array<signed char, kMarkSpan>, 2> table{};
+  for (int open = 0; open < 2; ++open) {
+    for (int i = 0; i < kMarkSpan; ++i) {
+      const auto state = StateOf(i + kLowestMark, open != 0);
+      table[open][i] = state ? static_cast<signed char>(*state) : -1;
+    }
+  }
+  return table;
+}();
+
 }  // namespace
 
-GridPathFinderProcessor::GridPathFinderProcessor(const MapGrid& grid) : grid_(&grid) { Reset(); }
+GridPathFinderProcessor::GridPathFinderProcessor(const MapGrid& grid) : grid_(&grid) {
+  for (Cell* c : grid.cellsList) {
+    Around& around = around_[c->x()][c->y()];
+    ForEachWithin(grid, *c, 1, [&](Cell& n, int dx, int dy) {
+      if (dx != 0 || dy != 0) around.cells[around.count++] = &n;
+    });
+  }
+  Reset();
+}
 
 int& GridPathFinderProcessor::Mark(const Cell& c) { return field[c.x()][c.y()]; }
 int& GridPathFinderProcessor::Distance(const Cell& c) { return distances[c.x()][c.y()]; }
@@ -82,6 +105,9 @@ GridPathFinderProcessor::Marking GridPathFinderProcessor::MakeMarking(const Unit
   m.mayRepair = UnitCommonCommands::IsAvRepairPerk(unit);
   m.basesCount = PlayerCommonCommands::GetBasesCount(*m.side);
   m.next = m.isBase ? nullptr : &UnitsManager::Instance()->dictionary->GetSUnit(m.race, m.level + 1);
+  for (int s = 0; s < kSurfaceCount; ++s) {
+    m.mayStand[s] = UnitCommonCommands::MayStandOn(*unit.props.sUnit, *m.side, static_cast<SurfaceKinds>(s));
+  }
   return m;
 }
 
@@ -111,14 +137,17 @@ void GridPathFinderProcessor::MarkField(const Marking& m) {
 }
 
 void GridPathFinderProcessor::MarkNeigs(const Marking& m, const Cell& c0, int d, Queue& queue) {
-  ForEachWithin(*grid_, c0, 1, [&](Cell& c, int, int) {
+  // c0 itself is already marked, so only its neighbours are looked at.
+  const Around& around = around_[c0.x()][c0.y()];
+  for (int i = 0; i < around.count; ++i) {
+    Cell& c = *around.cells[i];
     if (Mark(c) == V::NOT_MARKED) MarkCell(m, c, d, &queue);
-  });
+  }
 }
 
 void GridPathFinderProcessor::MarkCell(const Marking& m, Cell& c, int d, Queue* queue) {
   const Unit* other = c.place.unit.get();
-  if (other || !UnitCommonCommands::IsAvToMove(*m.unit, c)) {
+  if (other || !m.mayStand[static_cast<int>(c.surf.surface)]) {
     const bool friendly = other && other->props.Race() == m.race;
     if (other && !friendly && m.attackDistance >= 1) {
       const bool forest = c.surf.IsInvisible();
@@ -236,9 +265,10 @@ void GridPathFinderProcessor::MarkFieldWaterPowerRace(const Marking& m) {
 }
 
 void GridPathFinderProcessor::AddToMarkedCells(const Marking& m, MarkedCells& lists) const {
-  const bool mergeOpen = ScienceCommandsProcessor::IsAvMerge(*m.unit);
+  const auto& listOf = kListOfMark[ScienceCommandsProcessor::IsAvMerge(*m.unit) ? 1 : 0];
   for (Cell* c : grid_->cellsList) {  // x-major
-    if (const auto state = StateOf(field[c->x()][c->y()], mergeOpen)) lists[static_cast<int>(*state)].push_back(c);
+    const int list = listOf[static_cast<std::size_t>(field[c->x()][c->y()] - kLowestMark)];
+    if (list >= 0) lists[list].push_back(c);
   }
 }
 

@@ -52,6 +52,7 @@ class GridPathFinderProcessor {
     bool mayRepair;
     int basesCount;
     const sUnit* next;  // the type a merge would make; none for a base
+    std::array<bool, kSurfaceCount> mayStand;  // by SurfaceKinds
 
     // The plain mark when the unit gets there this turn, else the later one.
     int ByReach(int plain, int target, int d) const { return speed >= d ? plain : target; }
@@ -80,5 +81,12 @@ class GridPathFinderProcessor {
   int& Mark(const Cell& c);
   int& Distance(const Cell& c);
 
+  // A cell's king-step neighbours, x-major: the search's inner loop.
+  struct Around {
+    std::array<Cell*, 8> cells{};
+    int count = 0;
+  };
+
   const MapGrid* grid_;
+  PerCell<Around> around_;
 };

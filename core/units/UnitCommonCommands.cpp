@@ -21,9 +21,9 @@ void CureBy(Unit& unit, int value) {
   UnitsManager::Instance()->animProc->PlayHeal(unit);
 }
 
-// The type's own surfaces, widened in the Science mode by what the side knows.
-bool MayStand(const sUnit& type, const Player& side, const Cell& cell) {
-  const SurfaceKinds s = cell.surf.surface;
+}  // namespace
+
+bool MayStandOn(const sUnit& type, const Player& side, SurfaceKinds s) {
   if (type.IsAvSurf(s)) return true;
   if (!IsScienceMode()) return false;
   if (s == SurfaceKinds::Mountains) {
@@ -33,8 +33,6 @@ bool MayStand(const sUnit& type, const Player& side, const Cell& cell) {
   if (s == SurfaceKinds::Water) return side.scienceCollection.Contains(ScienceKinds::Ships);
   return false;
 }
-
-}  // namespace
 
 void Hurt(Unit& unit, int value) {
   if (value <= 0) return;
@@ -93,11 +91,12 @@ bool HasBonus(const Cell& c, const Unit&) { return c.place.HasBonus(); }
 bool HasMaxLevel(const Unit& unit) { return unit.props.Level() == Settings::maxLevel; }
 
 bool IsAvToMove(const Unit& u, const Cell& cell) {
-  return MayStand(*u.props.sUnit, *UnitOwnerCommands::GetOwner(u), cell);
+  return MayStandOn(*u.props.sUnit, *UnitOwnerCommands::GetOwner(u), cell.surf.surface);
 }
 
 bool IsAvToMove(const Player& side, int level, const Cell& cell) {
-  return MayStand(UnitsManager::Instance()->dictionary->GetSUnit(side.race.RaceKind(), level), side, cell);
+  return MayStandOn(UnitsManager::Instance()->dictionary->GetSUnit(side.race.RaceKind(), level), side,
+                    cell.surf.surface);
 }
 
 bool IsAvRepairPerk(const Unit& u) {

@@ -2,9 +2,12 @@
 // path marking asks, and the per-turn unit step.
 #pragma once
 
+#include "core/units/UnitEnums.h"
+
 class Cell;
 class Player;
 class Unit;
+struct sUnit;
 
 namespace UnitCommonCommands {
 
@@ -29,6 +32,8 @@ bool IsAvToMove(const Unit& u, const Cell& cell);
 // Whether a unit of `side` at `level` could stand on the cell: asked before a
 // rule puts a new type where the old one stood.
 bool IsAvToMove(const Player& side, int level, const Cell& cell);
+// The type's own surfaces, widened in the Science mode by what the side knows.
+bool MayStandOn(const sUnit& type, const Player& side, SurfaceKinds surface);
 bool IsAvRepairPerk(const Unit& u);
 void ProcessTurn(Player& player);
 
