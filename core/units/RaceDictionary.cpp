@@ -24,10 +24,11 @@ RaceDictionary::RaceDictionary() {
        ScienceKinds::WaterPower},
   };
   for (const sRace& r : rows) dict.emplace(r.kind, r);
+  for (const auto& [kind, race] : dict) byKind_[static_cast<std::size_t>(kind)] = &race;
 }
 
 const sRace& RaceDictionary::GetSRace(RaceKinds kind) const {
-  auto it = dict.find(kind);
-  if (it == dict.end()) throw std::out_of_range("no race " + std::to_string(static_cast<int>(kind)));
-  return it->second;
+  const auto i = static_cast<std::size_t>(kind);
+  if (i >= byKind_.size() || !byKind_[i]) throw std::out_of_range("no race " + std::to_string(static_cast<int>(kind)));
+  return *byKind_[i];
 }

@@ -1,6 +1,7 @@
 // The seven races.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -24,8 +25,14 @@ struct sRace {
 class RaceDictionary {
  public:
   RaceDictionary();
+  RaceDictionary(const RaceDictionary&) = delete;
+  RaceDictionary& operator=(const RaceDictionary&) = delete;
   const sRace& GetSRace(RaceKinds kind) const;
   RacePerks GetPerk(RaceKinds kind) const { return GetSRace(kind).perk; }
 
   std::map<RaceKinds, sRace> dict;
+
+ private:
+  // Into `dict`, whose nodes never move: every unit asks its race's perk.
+  std::array<const sRace*, kRaceCount> byKind_{};
 };
