@@ -38,8 +38,10 @@ void Engine::RunFrameMicros(Micros dt) {
   scene_.FlushDestroyed();
 }
 
-void Engine::Advance(float seconds) {
-  const Micros target = scheduler_.NowMicros() + ToMicros(seconds);
+void Engine::Advance(float seconds) { AdvanceMicros(ToMicros(seconds)); }
+
+void Engine::AdvanceMicros(Micros span) {
+  const Micros target = scheduler_.NowMicros() + span;
   do {
     const Micros now = scheduler_.NowMicros();
     Micros step = target - now;

@@ -44,6 +44,7 @@ class Engine {
   // to the next routine that wakes. A routine due at time t runs in a frame at
   // exactly t.
   void Advance(float seconds);
+  void AdvanceMicros(Micros span);
 
  private:
   // Destroyed in reverse: the scene first, while the bus, the scheduler and

@@ -31,7 +31,9 @@
 namespace {
 
 constexpr float kStepDelay = 0.6f;  // of the drops that end the turn after their animation
-constexpr float kPoll = 0.05f;      // below the opponent's pause, so no half-turn is missed
+// Whole frames, as on screen, about 0.05 s: below the opponent's pause, so
+// no half-turn is missed.
+constexpr int kPollFrames = 3;
 constexpr float kHumanTurnLimit = 5.0f;
 constexpr float kOpponentTurnLimit = 60.0f;
 
@@ -354,7 +356,9 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
   };
   // Plays time while the state stays `state`, up to `limit` seconds.
   const auto playWhile = [&world](GameStates state, float limit) {
-    for (float t = 0; t < limit && Game().state == state; t += kPoll) world.advance(kPoll);
+    const engine::Scheduler& clock = world.engine().scheduler();
+    const double end = clock.Now() + limit;
+    while (clock.Now() < end && Game().state == state) world.advanceFrames(kPollFrames);
     return Game().state != state;
   };
   // After each half-turn: the transition, the invariants, the digest.

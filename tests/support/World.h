@@ -71,6 +71,8 @@ class World {
 
   engine::Engine& engine() { return *engine_; }
   void advance(float seconds) { engine_->Advance(seconds); }
+  // Whole frames of time, with no sliver of a frame at the end.
+  void advanceFrames(int frames) { engine_->AdvanceMicros(frames * engine_->scheduler().FrameMicros()); }
   // The scene as it was built: the camera, the screens, the loader.
   GameScene& scene() { return scene_; }
 
