@@ -120,6 +120,15 @@ void Component::SetEnabled(bool enabled) {
   RefreshLive();
 }
 
+void Component::SetUpdating(bool on) {
+  if (updatesPaused_ == !on) return;
+  if (live_ && wantsUpdate_) {
+    // Counted out under the old setting, counted in under the new one.
+    gameObject_->scene().OnUpdatingChanged(*this, on);
+  }
+  updatesPaused_ = !on;
+}
+
 void Component::RefreshLive() {
   const bool live = enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
   if (live == live_) return;
@@ -283,19 +292,21 @@ void Scene::FlushDestroyed() {
   }
 }
 
-void Scene::OnLiveChanged(Component& c) {
-  if (c.wantsUpdate_) {
-    if (c.live_) {
-      ++liveUpdaters_;
-      if (!c.inUpdaters_) {
-        c.inUpdaters_ = true;
-        updaters_.push_back(&c);
-      }
-    } else {
-      --liveUpdaters_;
-      updatersLeft_ = true;
+void Scene::OnUpdatingChanged(Component& c, bool on) {
+  if (on) {
+    ++liveUpdaters_;
+    if (!c.inUpdaters_) {
+      c.inUpdaters_ = true;
+      updaters_.push_back(&c);
     }
+  } else {
+    --liveUpdaters_;
+    updatersLeft_ = true;
   }
+}
+
+void Scene::OnLiveChanged(Component& c) {
+  if (c.CountsAsUpdater()) OnUpdatingChanged(c, c.live_);
   if (c.live_ && !c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
     pendingStarts_.push_back(&c);
@@ -305,7 +316,7 @@ void Scene::OnLiveChanged(Component& c) {
 void Scene::Forget(Component& c) {
   if (c.live_) {
     c.live_ = false;
-    if (c.wantsUpdate_) --liveUpdaters_;
+    if (c.CountsAsUpdater()) --liveUpdaters_;
   }
   if (c.inUpdaters_) {
     std::replace(updaters_.begin(), updaters_.end(), &c, static_cast<Component*>(nullptr));
@@ -334,12 +345,12 @@ void Scene::RunStarts() {
 void Scene::RunUpdates(float dt) {
   for (std::size_t i = 0; i < updaters_.size(); ++i) {
     Component* c = updaters_[i];
-    if (c && c->live_ && c->started_) c->Update(dt);
+    if (c && c->live_ && c->started_ && !c->updatesPaused_) c->Update(dt);
   }
   if (!updatersLeft_) return;
   updatersLeft_ = false;
   std::erase_if(updaters_, [](Component* c) {
-    if (c && c->live_) return false;
+    if (c && c->live_ && !c->updatesPaused_) return false;
     if (c) c->inUpdaters_ = false;
     return true;
   });

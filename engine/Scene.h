@@ -107,6 +107,10 @@ class Component {
 
   // Called in a constructor: this component takes part in the per-frame update.
   void WantsUpdate() { wantsUpdate_ = true; }
+  // An updater with nothing to do turns its updates off until something gives
+  // it work again; with no updater on, simulated time skips idle frames.
+  void SetUpdating(bool on);
+  bool updating() const { return !updatesPaused_; }
 
   // Called in a constructor: the scene renderer finds this component on its
   // object without a type test (see GameObject::graphic and canvas).
@@ -117,6 +121,7 @@ class Component {
   friend class GameObject;
   friend class Scene;
   void RefreshLive();
+  bool CountsAsUpdater() const { return wantsUpdate_ && !updatesPaused_; }
   // Stops this component's routines if it ever started one since the last stop.
   void StopOwnRoutines();
 
@@ -126,6 +131,7 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool wantsUpdate_ = false;
+  bool updatesPaused_ = false;
   bool inUpdaters_ = false;  // listed in the scene's updaters
   bool mayHaveRoutines_ = false;
   bool destroyed_ = false;
@@ -235,6 +241,7 @@ class Scene {
   friend class GameObject;
   friend class Component;
   void OnLiveChanged(Component& c);
+  void OnUpdatingChanged(Component& c, bool on);
   void Forget(Component& c);
 
   Scheduler* scheduler_;

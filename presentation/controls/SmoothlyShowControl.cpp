@@ -17,6 +17,7 @@ void SmoothlyShowControl::Show() {
   isClose = false;
   transparency = 0;
   UpdateTransparency();
+  FollowFade();
 }
 
 void SmoothlyShowControl::Hide(std::function<void()> after) {
@@ -25,6 +26,7 @@ void SmoothlyShowControl::Hide(std::function<void()> after) {
   isOpen = false;
   isClose = true;
   UpdateTransparency();
+  FollowFade();
 }
 
 void SmoothlyShowControl::Hide() {
@@ -32,6 +34,7 @@ void SmoothlyShowControl::Hide() {
   isOpen = false;
   isClose = true;
   UpdateTransparency();
+  FollowFade();
 }
 
 void SmoothlyShowControl::Reset() {
@@ -39,6 +42,7 @@ void SmoothlyShowControl::Reset() {
   isOpen = true;
   isClose = false;
   UpdateTransparency();
+  FollowFade();
 }
 
 void SmoothlyShowControl::ResetTransparency() {
@@ -49,6 +53,7 @@ void SmoothlyShowControl::ResetTransparency() {
 void SmoothlyShowControl::Stop() {
   isOpen = false;
   isClose = false;
+  FollowFade();
 }
 
 bool SmoothlyShowControl::Excluded(const engine::GameObject& obj) const {
@@ -79,6 +84,7 @@ void SmoothlyShowControl::IncrTrans(float dt) {
   if (transparency >= 1) {
     transparency = 1;
     isOpen = false;
+    FollowFade();
   }
 }
 
@@ -89,6 +95,7 @@ void SmoothlyShowControl::DecrTrans(float dt) {
     transparency = 0;
     // Kept: a later Hide() without an action runs it again. Called through a
     // copy, since the action may hide this control again and replace it.
+    FollowFade();
     if (auto action = NotificateAfterFinish) action();
   }
 }

@@ -13,7 +13,10 @@
 
 class SmoothlyShowControl : public engine::Component {
  public:
-  SmoothlyShowControl() { WantsUpdate(); }
+  SmoothlyShowControl() {
+    WantsUpdate();
+    SetUpdating(false);
+  }
 
   std::vector<engine::SpriteRenderer*> images;
   std::vector<engine::UIImage*> iImages;
@@ -53,4 +56,6 @@ class SmoothlyShowControl : public engine::Component {
 
  private:
   bool Excluded(const engine::GameObject& obj) const;
+  // Updates run only while a fade is under way.
+  void FollowFade() { SetUpdating(isOpen || isClose); }
 };

@@ -15,16 +15,45 @@ bool IsSoundOn() {
 void MainThemeProcessor::Update(float) {
   if (!curPlayer->isPlaying() && curPlayer->enabled()) {
     PlayMainTheme();
-    return;
-  }
-  if (!isChangingPlayers && curPlayer->isPlaying() && curPlayer->clipLength() - curPlayer->time() < fadeTime) {
+  } else if (!isChangingPlayers && curPlayer->isPlaying() && curPlayer->clipLength() - curPlayer->time() < fadeTime) {
     ChangeThemes();
+  } else if (isChangingPlayers) {
+    ProcessChangeThemes();
+  }
+  RestUntilDue();
+}
+
+void MainThemeProcessor::RestUntilDue() {
+  if (curPlayer->enabled() && !curPlayer->isPlaying()) return;  // a theme to start
+  if (!curPlayer->enabled()) {
+    // Silent, and a fade under way stays where it is, until the switch.
+    SetUpdating(false);
     return;
   }
-  if (isChangingPlayers) ProcessChangeThemes();
+  if (isChangingPlayers) return;
+  // Woken two frames early, so the fade starts in the frame it would have.
+  const float frame = 1.0f / static_cast<float>(gameObject().scene().scheduler().FrameRate());
+  const float wait = curPlayer->clipLength() - curPlayer->time() - fadeTime - 2 * frame;
+  if (wait <= 0) return;
+  SetUpdating(false);
+  if (wake_) StopRoutine(wake_);
+  wake_ = StartRoutine(WakeAfter(wait));
+}
+
+void MainThemeProcessor::Wake() {
+  if (wake_) StopRoutine(wake_);
+  wake_ = 0;
+  SetUpdating(true);
+}
+
+engine::Routine MainThemeProcessor::WakeAfter(float seconds) {
+  co_await engine::Wait{seconds};
+  wake_ = 0;
+  SetUpdating(true);
 }
 
 void MainThemeProcessor::PlayMainTheme() {
+  Wake();
   if (!IsSoundOn() || curPlayer->isPlaying() || mainThemes.empty()) return;
   curPlayer->clip = GetRandomTheme();
   curPlayer->Play();
@@ -32,6 +61,7 @@ void MainThemeProcessor::PlayMainTheme() {
 }
 
 void MainThemeProcessor::ChangeThemes() {
+  Wake();
   ChangeCurPlayer();
   isChangingPlayers = true;
   curPlayer->clip = GetRandomTheme();
@@ -39,6 +69,7 @@ void MainThemeProcessor::ChangeThemes() {
 }
 
 void MainThemeProcessor::ChangeCurPlayer() {
+  Wake();
   secPlayer = curPlayer;
   curPlayer = curPlayer == players[1] ? players[0] : players[1];
   curPlayer->SetEnabled(true);
@@ -64,6 +95,7 @@ void MainThemeProcessor::ProcessChangeThemes() {
 }
 
 void MainThemeProcessor::SwitchSound(bool on) {
+  Wake();
   curPlayer->SetMute(!on);
   curPlayer->SetEnabled(on);
 }

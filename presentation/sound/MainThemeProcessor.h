@@ -30,5 +30,14 @@ class MainThemeProcessor : public engine::Component {
   const engine::AudioClip& GetRandomTheme() const;
 
  protected:
+  void OnEnable() override { Wake(); }
   void Update(float dt) override;
+
+ private:
+  // Between fades there is nothing to do each frame: the updates rest until
+  // shortly before the next fade, or until the sound is switched on.
+  void RestUntilDue();
+  void Wake();
+  engine::Routine WakeAfter(float seconds);
+  engine::RoutineId wake_ = 0;
 };

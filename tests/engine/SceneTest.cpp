@@ -17,6 +17,7 @@ class Hooks : public engine::Component {
     if (updates) WantsUpdate();
   }
   int updates = 0;
+  using engine::Component::SetUpdating;
 
  protected:
   void OnEnable() override { g_log->push_back(tag_ + ":enable"); }
@@ -119,6 +120,34 @@ TEST_F(SceneTest, AdvanceStepsFramesWhileSomethingUpdates) {
   engine.Advance(1.0f);
   EXPECT_GE(h.updates, 59);
   EXPECT_LE(h.updates, 61);
+}
+
+TEST_F(SceneTest, AnUpdaterWithItsUpdatesOffIsSkippedAndLetsTimeJump) {
+  auto& obj = scene.CreateObject("o");
+  auto& h = obj.AddComponent<Hooks>("h", true);
+  const auto framesIn = [&](float seconds) {
+    const auto before = engine.scheduler().Frame();
+    engine.Advance(seconds);
+    return engine.scheduler().Frame() - before;
+  };
+  engine.RunFrame(0.016f);
+  h.SetUpdating(false);
+  EXPECT_LE(framesIn(1.0f), 1u);
+  EXPECT_EQ(h.updates, 1);
+  // Turned on while inactive: it counts once it is live again, and only once.
+  obj.SetActive(false);
+  h.SetUpdating(true);
+  h.SetUpdating(true);
+  EXPECT_LE(framesIn(1.0f), 1u);
+  obj.SetActive(true);
+  EXPECT_GE(framesIn(1.0f), 59u);
+  EXPECT_GE(h.updates, 60);
+  obj.SetActive(false);
+  EXPECT_LE(framesIn(1.0f), 1u);
+  obj.SetActive(true);
+  h.SetUpdating(false);
+  h.SetUpdating(false);
+  EXPECT_LE(framesIn(1.0f), 1u);
 }
 
 TEST_F(SceneTest, WorldPositionsComposeThroughTheHierarchy) {

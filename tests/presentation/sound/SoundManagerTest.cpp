@@ -115,6 +115,31 @@ TEST_F(SoundTest, ADelayedEffectPlaysLaterUnlessSoundIsSwitchedOffMeanwhile) {
   EXPECT_EQ(NullAudio().Count("sounds/Logo.wav"), 1);
 }
 
+// Headless play skips the frames in which nothing moves: the music needs
+// none between its fades, yet the next fade starts when it would have.
+TEST_F(SoundTest, BetweenFadesTheMusicNeedsNoFrames) {
+  const auto framesIn = [&](float seconds) {
+    const auto before = engine.scheduler().Frame();
+    advance(seconds);
+    return engine.scheduler().Frame() - before;
+  };
+  Start();
+  frame();
+  ASSERT_EQ(MusicPlayed().size(), 1u);
+  const double started = now();
+  EXPECT_LE(framesIn(kThemeLength - theme.fadeTime - 0.5f), 2u);
+  const double fadeStart = AdvanceToCrossFade();
+  EXPECT_GT(fadeStart - started, kThemeLength - theme.fadeTime);
+  EXPECT_LT(fadeStart - started, kThemeLength - theme.fadeTime + 1.0 / 60 + 1e-6);
+  EXPECT_GE(framesIn(theme.fadeTime / 2), 50u) << "the fade runs frame by frame";
+
+  manager.SwitchSound(false);
+  EXPECT_LE(framesIn(60.0f), 2u);
+  manager.SwitchSound(true);
+  frame();
+  EXPECT_TRUE(theme.curPlayer->isPlaying());
+}
+
 TEST_F(SoundTest, NothingPlaysWithSoundOff) {
   Start(false);
   EXPECT_FALSE(manager.IsSound());
