@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
-#include <set>
 #include <sstream>
 
 #include "ai/targets/AIManager.h"
@@ -73,9 +72,10 @@ std::string Describe(const Cell& c) {
 }
 
 std::string CheckSide(const Player& side, const char* name) {
-  std::set<const Unit*> seen;
-  for (const UnitPtr& u : side.units.units) {
-    if (!seen.insert(u.get()).second) return std::string(name) + " lists a unit twice";
+  const std::vector<UnitPtr>& units = side.units.units;
+  for (auto it = units.begin(); it != units.end(); ++it) {
+    const UnitPtr& u = *it;
+    if (std::find(units.begin(), it, u) != it) return std::string(name) + " lists a unit twice";
     if (UnitOwnerCommands::GetOwner(*u) != &side) return std::string(name) + " lists a unit of the other side";
     const Cell* c = u->place.cell;
     if (!c) return std::string(name) + " lists a unit that stands nowhere";
@@ -198,9 +198,11 @@ namespace {
 std::vector<HumanAction> Offered(bool gated) {
   std::vector<HumanAction> out;
   if (!PlayerManager::Instance()->IsMyTurn()) return out;
+  out.reserve(4 * Settings::gridX * Settings::gridY);
   const auto allows = [gated](LevelActionKinds a) { return !gated || Allows(a); };
   GridPathFinder& finder = PathFinder();
-  const std::vector<UnitPtr> units = Human().units.units;
+  // Marking changes no unit, so the list stays as it is.
+  const std::vector<UnitPtr>& units = Human().units.units;
   // The path finder's marks are what a drag would offer; the frames a real
   // drag lights are lit by Carry, once for the action taken.
   for (const UnitPtr& u : units) {
@@ -252,32 +254,41 @@ HumanAction RandomHuman::Act() {
   if (legal.empty()) return {};
   // A unit still taking its site stays there, as the opponent's do, or the
   // random human would leave every site before it is held.
-  std::vector<HumanAction> staying = legal;
-  std::erase_if(staying, [](const HumanAction& a) { return a.unit && IsTakingSite(*a.unit->place.cell); });
-  if (!staying.empty()) legal = std::move(staying);
+  const auto leaves = [](const HumanAction& a) { return a.unit && IsTakingSite(*a.unit->place.cell); };
+  if (!std::all_of(legal.begin(), legal.end(), leaves)) std::erase_if(legal, leaves);
   // A group first, then one action of it: moves would crowd out the rest.
   // Attacks and steps onto sites weigh more, or the opponent would win
-  // nearly every battle.
-  std::vector<std::vector<const HumanAction*>> groups;
-  std::vector<std::pair<HK, bool>> keys;
-  for (const HumanAction& a : legal) {
+  // nearly every battle. Groups come in the order they first appear.
+  struct Group {
+    std::pair<HK, bool> key;
+    std::size_t size;
+    std::size_t weight;
+  };
+  std::vector<Group> groups;
+  std::vector<std::size_t> groupOf(legal.size());
+  std::size_t totalWeight = 0;
+  for (std::size_t i = 0; i < legal.size(); ++i) {
+    const HumanAction& a = legal[i];
     const std::pair<HK, bool> key{a.kind, a.kind == HK::Move && IsSiteToTake(*a.cell)};
-    const auto at = std::find(keys.begin(), keys.end(), key);
-    if (at == keys.end()) {
-      keys.push_back(key);
-      groups.push_back({&a});
-    } else {
-      groups[at - keys.begin()].push_back(&a);
+    auto at = std::find_if(groups.begin(), groups.end(), [&key](const Group& g) { return g.key == key; });
+    if (at == groups.end()) {
+      const bool favoured = key.first == HK::Attack || key.second;
+      groups.push_back({key, 0, favoured ? 7u : 1u});
+      totalWeight += groups.back().weight;
+      at = groups.end() - 1;
     }
+    ++at->size;
+    groupOf[i] = static_cast<std::size_t>(at - groups.begin());
   }
-  std::vector<std::size_t> weighted;
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    const bool favoured = keys[g].first == HK::Attack || keys[g].second;
-    weighted.insert(weighted.end(), favoured ? 7 : 1, g);
+  std::size_t ticket = std::uniform_int_distribution<std::size_t>(0, totalWeight - 1)(rng_);
+  std::size_t g = 0;
+  while (ticket >= groups[g].weight) ticket -= groups[g++].weight;
+  std::size_t member = std::uniform_int_distribution<std::size_t>(0, groups[g].size - 1)(rng_);
+  std::size_t i = 0;
+  for (;; ++i) {
+    if (groupOf[i] == g && member-- == 0) break;
   }
-  const std::vector<const HumanAction*>& group =
-      groups[weighted[std::uniform_int_distribution<std::size_t>(0, weighted.size() - 1)(rng_)]];
-  const HumanAction a = *group[std::uniform_int_distribution<std::size_t>(0, group.size() - 1)(rng_)];
+  const HumanAction a = legal[i];
   Carry(a);
   return a;
 }
