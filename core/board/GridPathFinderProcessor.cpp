@@ -1,5 +1,6 @@
 #include "core/board/GridPathFinderProcessor.h"
 
+#include <bit>
 #include <cstdlib>
 #include <optional>
 
@@ -74,13 +75,16 @@ constexpr auto kListOfMark = [] {
 
 GridPathFinderProcessor::GridPathFinderProcessor(const MapGrid& grid) : grid_(&grid) {
   for (Cell* c : grid.cellsList) {
-    Around& around = around_[c->x()][c->y()];
+    const int i = IndexOf(*c);
+    cells_[i] = c;
     ForEachWithin(grid, *c, 1, [&](Cell& n, int dx, int dy) {
-      if (dx != 0 || dy != 0) around.cells[around.count++] = &n;
+      if (dx != 0 || dy != 0) around_[i] |= CellBits{1} << IndexOf(n);
     });
   }
   Reset();
 }
+
+int GridPathFinderProcessor::IndexOf(const Cell& c) { return c.x() * Settings::gridY + c.y(); }
 
 int& GridPathFinderProcessor::Mark(const Cell& c) { return field[c.x()][c.y()]; }
 int& GridPathFinderProcessor::Distance(const Cell& c) { return distances[c.x()][c.y()]; }
@@ -125,27 +129,28 @@ void GridPathFinderProcessor::MarkCells(const Unit& unit, MarkedCells& lists) {
 }
 
 void GridPathFinderProcessor::MarkField(const Marking& m) {
-  Queue queue;
   Cell& start = *m.unit->place.cell;
   Mark(start) = V::START;
   Distance(start) = 0;
-  queue.cells[queue.tail++] = &start;
-  while (queue.head < queue.tail) {
-    const Cell& c0 = *queue.cells[queue.head++];
-    MarkNeigs(m, c0, Distance(c0) + 1, queue);
+  // Breadth first, a whole step at a time: a cell's mark depends only on the
+  // cell and its distance, so the cells of one step may go in any order. A
+  // cell left unmarked is tried again from the next step, as a queue would.
+  CellBits frontier = CellBits{1} << IndexOf(start);
+  CellBits unmarked = ((CellBits{1} << (kCells - 1)) * 2 - 1) & ~frontier;
+  for (int d = 1; frontier; ++d) {
+    CellBits reach = 0;
+    for (CellBits f = frontier; f; f &= f - 1) reach |= around_[std::countr_zero(f)];
+    frontier = 0;
+    for (CellBits r = reach & unmarked; r; r &= r - 1) {
+      const int i = std::countr_zero(r);
+      Cell& c = *cells_[i];
+      if (MarkCell(m, c, d)) frontier |= CellBits{1} << i;
+      if (Mark(c) != V::NOT_MARKED) unmarked &= ~(CellBits{1} << i);
+    }
   }
 }
 
-void GridPathFinderProcessor::MarkNeigs(const Marking& m, const Cell& c0, int d, Queue& queue) {
-  // c0 itself is already marked, so only its neighbours are looked at.
-  const Around& around = around_[c0.x()][c0.y()];
-  for (int i = 0; i < around.count; ++i) {
-    Cell& c = *around.cells[i];
-    if (Mark(c) == V::NOT_MARKED) MarkCell(m, c, d, &queue);
-  }
-}
-
-void GridPathFinderProcessor::MarkCell(const Marking& m, Cell& c, int d, Queue* queue) {
+bool GridPathFinderProcessor::MarkCell(const Marking& m, Cell& c, int d) {
   const Unit* other = c.place.unit.get();
   if (other || !m.mayStand[static_cast<int>(c.surf.surface)]) {
     const bool friendly = other && other->props.Race() == m.race;
@@ -154,14 +159,14 @@ void GridPathFinderProcessor::MarkCell(const Marking& m, Cell& c, int d, Queue* 
       Mark(c) = (m.attackDistance >= d && !forest) || (d <= 1 && forest) ? V::ENEMY : V::ENEMY_TARGET;
     } else if (!friendly) {
       Mark(c) = V::NOT_AV;  // closed ground, or an enemy it cannot strike: no distance
-      return;
+      return false;
     } else if (m.isBase || other->props.Level() != m.level) {
       Mark(c) = FriendMark(m, *other, d);
     } else {
       Mark(c) = MergeMark(m, c, d);
     }
     Distance(c) = d;
-    return;
+    return false;
   }
 
   Distance(c) = d;
@@ -170,7 +175,7 @@ void GridPathFinderProcessor::MarkCell(const Marking& m, Cell& c, int d, Queue* 
                          (m.isBase || (m.level == Settings::maxLevel - 1 && m.basesCount >= Settings::maxBaseCount));
     if (refused) {
       Mark(c) = V::NOT_AV;
-      return;
+      return false;
     }
     Mark(c) = m.ByReach(V::BONUS, V::BONUS_TARGET, d);
   } else if (m.isOpponent && c.place.HasOilDerrick()) {
@@ -183,7 +188,7 @@ void GridPathFinderProcessor::MarkCell(const Marking& m, Cell& c, int d, Queue* 
     // For the human a site is an ordinary move: the capture follows from the placing.
     Mark(c) = m.ByReach(V::AV_FOR_MOVE, V::AV_FOR_MOVE_TARGET, d);
   }
-  if (queue) queue->cells[queue->tail++] = &c;
+  return true;
 }
 
 int GridPathFinderProcessor::FriendMark(const Marking& m, const Unit& f, int d) const {
@@ -251,7 +256,7 @@ void GridPathFinderProcessor::MarkPlanesStartMove(const Marking& m) {
   ForEachWithin(*grid_, *m.cell, m.speed, [&](Cell& c, int dx, int dy) {
     if (dx == 0 && dy == 0) return;
     const bool hiddenFar = c.surf.IsInvisible() && HoldsEnemy(c, m.race) && !IsAdjacent(dx, dy);
-    MarkCell(m, c, hiddenFar ? 2 : 1, nullptr);
+    MarkCell(m, c, hiddenFar ? 2 : 1);
   });
 }
 

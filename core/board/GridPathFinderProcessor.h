@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/Settings.h"
@@ -58,17 +59,10 @@ class GridPathFinderProcessor {
     int ByReach(int plain, int target, int d) const { return speed >= d ? plain : target; }
   };
 
-  // Every cell is queued at most once.
-  struct Queue {
-    std::array<Cell*, Settings::gridX * Settings::gridY> cells{};
-    int head = 0;
-    int tail = 0;
-  };
-
   Marking MakeMarking(const Unit& unit) const;
   void MarkField(const Marking& m);
-  void MarkNeigs(const Marking& m, const Cell& c0, int d, Queue& queue);
-  void MarkCell(const Marking& m, Cell& c, int d, Queue* queue);
+  // Marks a cell reached in d steps; true when the way goes on through it.
+  bool MarkCell(const Marking& m, Cell& c, int d);
   int FriendMark(const Marking& m, const Unit& f, int d) const;
   int MergeMark(const Marking& m, const Cell& c, int d) const;
   void MarkFieldDistanceHealPerk(const Marking& m);
@@ -81,12 +75,13 @@ class GridPathFinderProcessor {
   int& Mark(const Cell& c);
   int& Distance(const Cell& c);
 
-  // A cell's king-step neighbours, x-major: the search's inner loop.
-  struct Around {
-    std::array<Cell*, 8> cells{};
-    int count = 0;
-  };
+  // The board as bits, bit i for the grid list's cell i (x-major).
+  using CellBits = std::uint32_t;
+  static constexpr int kCells = Settings::gridX * Settings::gridY;
+  static_assert(kCells <= 32);
+  static int IndexOf(const Cell& c);
 
   const MapGrid* grid_;
-  PerCell<Around> around_;
+  std::array<Cell*, kCells> cells_{};
+  std::array<CellBits, kCells> around_{};  // each cell's king-step neighbours
 };
