@@ -48,10 +48,7 @@ void Input::Send(GameObject* target, void (IPointerHandler::*hook)()) {
   for (IPointerHandler* h : target->GetComponents<IPointerHandler>()) (h->*hook)();
 }
 
-void Input::Dispatch() {
-  backThisFrame_ = backQueued_;
-  backQueued_ = false;
-
+void Input::DispatchPointer() {
   // A pressed object that went away (pooled, deactivated) hears nothing more.
   if (pressed_ && !pressed_->activeInHierarchy()) pressed_ = nullptr;
   if (!pointerSeen_) return;

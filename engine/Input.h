@@ -62,9 +62,14 @@ class Input {
   Vec2 WorldToScreen(Vec3 world) const;
 
   // Called by the engine at the start of each frame.
-  void Dispatch();
+  void Dispatch() {
+    backThisFrame_ = backQueued_;
+    backQueued_ = false;
+    if (pressed_ || pointerSeen_) DispatchPointer();
+  }
 
  private:
+  void DispatchPointer();
   enum class Kind { Down, Move, Up };
   struct Event {
     Kind kind;

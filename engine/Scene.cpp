@@ -281,7 +281,7 @@ void Scene::Destroy(GameObject& object) {
   graveyard_.push_back(object.DetachFromParent());
 }
 
-void Scene::FlushDestroyed() {
+void Scene::FlushGraveyard() {
   while (!graveyard_.empty()) {
     auto dead = std::move(graveyard_);
     graveyard_.clear();
@@ -327,7 +327,7 @@ void Scene::Forget(Component& c) {
   }
 }
 
-void Scene::RunStarts() {
+void Scene::RunPendingStarts() {
   while (!pendingStarts_.empty()) {
     auto batch = std::move(pendingStarts_);
     pendingStarts_.clear();

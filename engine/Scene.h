@@ -224,7 +224,9 @@ class Scene {
   GameObject& Instantiate(const Template& tpl, std::string name, GameObject* parent = nullptr);
   // Deactivates the object at once and frees it at the end of the frame.
   void Destroy(GameObject& object);
-  void FlushDestroyed();
+  void FlushDestroyed() {
+    if (!graveyard_.empty()) FlushGraveyard();
+  }
 
   std::size_t RootCount() const { return roots_.size(); }
   GameObject& Root(std::size_t i) const { return *roots_[i]; }
@@ -232,7 +234,9 @@ class Scene {
   T* FindObjectOfType(bool includeInactive = false) const;
 
   // Frame parts, driven by the engine's frame.
-  void RunStarts();
+  void RunStarts() {
+    if (!pendingStarts_.empty()) RunPendingStarts();
+  }
   void RunUpdates(float dt);
   bool HasLiveUpdaters() const { return liveUpdaters_ > 0; }
   bool HasPendingStarts() const { return !pendingStarts_.empty(); }
@@ -242,6 +246,8 @@ class Scene {
   friend class Component;
   void OnLiveChanged(Component& c);
   void OnUpdatingChanged(Component& c, bool on);
+  void FlushGraveyard();
+  void RunPendingStarts();
   void Forget(Component& c);
 
   Scheduler* scheduler_;

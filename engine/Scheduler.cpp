@@ -76,14 +76,7 @@ std::size_t Scheduler::RunningCount() const {
       std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->dead; }));
 }
 
-void Scheduler::BeginFrame(Micros dt) {
-  now_ += dt;
-  delta_ = static_cast<float>(dt) / 1e6f;
-  ++frame_;
-}
-
-void Scheduler::ResumeDue() {
-  // Nothing is due before the earliest wake: most frames end here.
+void Scheduler::ResumeWoken() {
   if (const auto wake = NextWake(); !wake || *wake > now_) {
     Compact();
     return;
@@ -115,8 +108,7 @@ void Scheduler::ResumeDue() {
   Compact();
 }
 
-std::optional<Micros> Scheduler::NextWake() const {
-  if (!wakeStale_) return wake_;
+std::optional<Micros> Scheduler::RecomputeWake() const {
   std::optional<Micros> best;
   for (const auto& t : tasks_) {
     if (t->dead) continue;

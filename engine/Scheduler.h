@@ -58,17 +58,30 @@ class Scheduler {
   std::size_t RunningCount() const;
 
   // Frame parts, driven by the engine's frame.
-  void BeginFrame(Micros dt);
-  void ResumeDue();
+  void BeginFrame(Micros dt) {
+    now_ += dt;
+    delta_ = static_cast<float>(dt) / 1e6f;
+    ++frame_;
+  }
+  void ResumeDue() {
+    // Nothing is due before the earliest wake: most frames end here.
+    if (!wakeStale_ && (!wake_ || *wake_ > now_)) {
+      if (deadKept_) Compact();
+      return;
+    }
+    ResumeWoken();
+  }
 
   // The earliest time a waiting routine wants to wake, and whether one waits
   // only for the next frame.
-  std::optional<Micros> NextWake() const;
+  std::optional<Micros> NextWake() const { return wakeStale_ ? RecomputeWake() : wake_; }
 
  private:
   void Step(RoutineTask& task);
   static void DestroyFrames(RoutineTask& task);
   void Compact();
+  void ResumeWoken();
+  std::optional<Micros> RecomputeWake() const;
   void Retire(std::unique_ptr<RoutineTask> task);
 
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
