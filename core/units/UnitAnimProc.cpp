@@ -53,13 +53,14 @@ void UnitMovingAnim::Update(float dt) {
     const engine::Vec3 next = engine::MoveTowards(transformUnit->localPosition(), aim, curSpeed * dt);
     transformUnit->SetLocalPosition({next.x, next.y, deltaZ});
   }
-  if (GetDistanseToTarget() > middlePath) {
+  const float left = GetDistanseToTarget();
+  if (left > middlePath) {
     curSpeed += speedDelta;
   } else {
     curSpeed -= speedDelta;
     if (curSpeed <= minSpeed) curSpeed = minSpeed;
   }
-  if (GetDistanseToTarget() < 0.1f) {
+  if (left < 0.1f) {
     gameObject().SetActive(false);
     // The callback may start the next glide at once.
     auto after = std::move(AfterAction);
