@@ -107,7 +107,8 @@ GridPathFinderProcessor::Marking GridPathFinderProcessor::MakeMarking(const Unit
   m.isBase = UnitCommonCommands::HasMaxLevel(unit);
   m.isOpponent = m.side != UnitOwnerCommands::HumanSide();
   m.mayRepair = UnitCommonCommands::IsAvRepairPerk(unit);
-  m.basesCount = PlayerCommonCommands::GetBasesCount(*m.side);
+  // Only a unit one level below the base is refused for the bases' count.
+  m.basesCount = m.level == Settings::maxLevel - 1 ? PlayerCommonCommands::GetBasesCount(*m.side) : 0;
   m.next = m.isBase ? nullptr : &UnitsManager::Instance()->dictionary->GetSUnit(m.race, m.level + 1);
   for (int s = 0; s < kSurfaceCount; ++s) {
     m.mayStand[s] = UnitCommonCommands::MayStandOn(*unit.props.sUnit, *m.side, static_cast<SurfaceKinds>(s));
@@ -271,9 +272,13 @@ void GridPathFinderProcessor::MarkFieldWaterPowerRace(const Marking& m) {
 
 void GridPathFinderProcessor::AddToMarkedCells(const Marking& m, MarkedCells& lists) const {
   const auto& listOf = kListOfMark[ScienceCommandsProcessor::IsAvMerge(*m.unit) ? 1 : 0];
-  for (Cell* c : grid_->cellsList) {  // x-major
-    const int list = listOf[static_cast<std::size_t>(field[c->x()][c->y()] - kLowestMark)];
-    if (list >= 0) lists[list].push_back(c);
+  Cell* const* cell = cells_.data();  // x-major, as the field
+  for (const auto& column : field) {
+    for (const int mark : column) {
+      const int list = listOf[static_cast<std::size_t>(mark - kLowestMark)];
+      if (list >= 0) lists[list].push_back(*cell);
+      ++cell;
+    }
   }
 }
 

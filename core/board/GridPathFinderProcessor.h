@@ -51,7 +51,7 @@ class GridPathFinderProcessor {
     bool isBase;
     bool isOpponent;
     bool mayRepair;
-    int basesCount;
+    int basesCount;  // counted only for a unit one level below the base
     const sUnit* next;  // the type a merge would make; none for a base
     std::array<bool, kSurfaceCount> mayStand;  // by SurfaceKinds
 
