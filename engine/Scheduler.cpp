@@ -22,6 +22,7 @@ Scheduler::~Scheduler() {
 void Scheduler::SetFrameRate(int fps) {
   if (fps <= 0) throw std::invalid_argument("frame rate must be positive");
   fps_ = fps;
+  frameMicros_ = 1000000 / fps;
 }
 
 RoutineId Scheduler::Start(Component* owner, Routine routine) {

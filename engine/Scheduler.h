@@ -47,7 +47,7 @@ class Scheduler {
 
   void SetFrameRate(int fps);
   int FrameRate() const { return fps_; }
-  Micros FrameMicros() const { return 1000000 / fps_; }
+  Micros FrameMicros() const { return frameMicros_; }
 
   // Runs the routine at once up to its first wait. Returns 0 when it finished
   // in that first step.
@@ -95,6 +95,7 @@ class Scheduler {
   float delta_ = 0;
   std::uint64_t frame_ = 0;
   int fps_ = 60;
+  Micros frameMicros_ = 1000000 / 60;  // asked every frame: no division there
   RoutineId nextId_ = 1;
   bool resuming_ = false;
 };
