@@ -36,24 +36,6 @@ Transform* Transform::parent() const {
   return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
 }
 
-void Transform::SetLocalPosition(Vec3 position) {
-  if (position == localPosition_) return;
-  localPosition_ = position;
-  Invalidate();
-}
-
-void Transform::SetLocalScale(Vec3 scale) {
-  if (scale == localScale_) return;
-  localScale_ = scale;
-  Invalidate();
-}
-
-void Transform::SetLocalRotation(float degrees) {
-  if (degrees == localRotation_) return;
-  localRotation_ = degrees;
-  Invalidate();
-}
-
 void Transform::Invalidate() {
   if (stale_) return;
   ++worldChanges_;

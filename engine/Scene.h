@@ -29,11 +29,24 @@ class Scene;
 class Transform {
  public:
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position);
+  // Inline: a glide sets a position every frame.
+  void SetLocalPosition(Vec3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    if (!stale_) Invalidate();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale);
+  void SetLocalScale(Vec3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    if (!stale_) Invalidate();
+  }
   float localRotation() const { return localRotation_; }  // degrees about z
-  void SetLocalRotation(float degrees);
+  void SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    if (!stale_) Invalidate();
+  }
 
   GameObject& gameObject() const { return *owner_; }
   Transform* parent() const;
