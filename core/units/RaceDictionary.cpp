@@ -27,8 +27,6 @@ RaceDictionary::RaceDictionary() {
   for (const auto& [kind, race] : dict) byKind_[static_cast<std::size_t>(kind)] = &race;
 }
 
-const sRace& RaceDictionary::GetSRace(RaceKinds kind) const {
-  const auto i = static_cast<std::size_t>(kind);
-  if (i >= byKind_.size() || !byKind_[i]) throw std::out_of_range("no race " + std::to_string(static_cast<int>(kind)));
-  return *byKind_[i];
+void RaceDictionary::NoRace(RaceKinds kind) {
+  throw std::out_of_range("no race " + std::to_string(static_cast<int>(kind)));
 }

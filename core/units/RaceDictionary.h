@@ -27,12 +27,17 @@ class RaceDictionary {
   RaceDictionary();
   RaceDictionary(const RaceDictionary&) = delete;
   RaceDictionary& operator=(const RaceDictionary&) = delete;
-  const sRace& GetSRace(RaceKinds kind) const;
+  const sRace& GetSRace(RaceKinds kind) const {
+    const auto i = static_cast<std::size_t>(kind);
+    if (i < byKind_.size() && byKind_[i]) return *byKind_[i];
+    NoRace(kind);
+  }
   RacePerks GetPerk(RaceKinds kind) const { return GetSRace(kind).perk; }
 
   std::map<RaceKinds, sRace> dict;
 
  private:
+  [[noreturn]] static void NoRace(RaceKinds kind);
   // Into `dict`, whose nodes never move: every unit asks its race's perk.
   std::array<const sRace*, kRaceCount> byKind_{};
 };
