@@ -195,10 +195,9 @@ namespace {
 
 // What the drags and the skip button would offer now; with `gated`, only
 // what the level-action gate lets through.
-std::vector<HumanAction> Offered(bool gated) {
-  std::vector<HumanAction> out;
-  if (!PlayerManager::Instance()->IsMyTurn()) return out;
-  out.reserve(4 * Settings::gridX * Settings::gridY);
+void OfferedInto(bool gated, std::vector<HumanAction>& out) {
+  out.clear();
+  if (!PlayerManager::Instance()->IsMyTurn()) return;
   const auto allows = [gated](LevelActionKinds a) { return !gated || Allows(a); };
   GridPathFinder& finder = PathFinder();
   // Marking changes no unit, so the list stays as it is.
@@ -220,6 +219,11 @@ std::vector<HumanAction> Offered(bool gated) {
     finder.Reset();
   }
   if (allows(LevelActionKinds::SkipTurn)) out.push_back({HK::Skip, nullptr, nullptr});
+}
+
+std::vector<HumanAction> Offered(bool gated) {
+  std::vector<HumanAction> out;
+  OfferedInto(gated, out);
   return out;
 }
 
@@ -250,7 +254,8 @@ int DistanceToNearestEnemy(const HumanAction& a) {
 }
 
 HumanAction RandomHuman::Act() {
-  std::vector<HumanAction> legal = LegalActions();
+  std::vector<HumanAction>& legal = legal_;
+  OfferedInto(true, legal);
   if (legal.empty()) return {};
   // A unit still taking its site stays there, as the opponent's do, or the
   // random human would leave every site before it is held.
@@ -259,13 +264,10 @@ HumanAction RandomHuman::Act() {
   // A group first, then one action of it: moves would crowd out the rest.
   // Attacks and steps onto sites weigh more, or the opponent would win
   // nearly every battle. Groups come in the order they first appear.
-  struct Group {
-    std::pair<HK, bool> key;
-    std::size_t size;
-    std::size_t weight;
-  };
-  std::vector<Group> groups;
-  std::vector<std::size_t> groupOf(legal.size());
+  std::vector<Group>& groups = groups_;
+  std::vector<std::size_t>& groupOf = groupOf_;
+  groups.clear();
+  groupOf.resize(legal.size());
   std::size_t totalWeight = 0;
   for (std::size_t i = 0; i < legal.size(); ++i) {
     const HumanAction& a = legal[i];

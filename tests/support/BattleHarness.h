@@ -54,6 +54,15 @@ class RandomHuman {
 
  private:
   std::mt19937_64 rng_;
+  // Kept between turns so that a turn's choice allocates nothing.
+  struct Group {
+    std::pair<HumanActionKind, bool> key;
+    std::size_t size;
+    std::size_t weight;
+  };
+  std::vector<HumanAction> legal_;
+  std::vector<Group> groups_;
+  std::vector<std::size_t> groupOf_;
 };
 
 // Scores for picking among actions: the lowest is taken.
