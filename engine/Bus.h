@@ -10,8 +10,10 @@
 // most such faults into compile errors before the bus ever sees them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -75,7 +77,9 @@ class Bus {
   using Entries = std::vector<Entry>;
   struct ChannelState {
     std::type_index signature{typeid(void)};
-    std::shared_ptr<const Entries> entries;  // replaced, never edited in place
+    // A broadcast walks a snapshot of the list: while one holds it, a change
+    // replaces the list instead of editing it.
+    std::shared_ptr<Entries> entries;
   };
 
   template <class... Args>
@@ -111,10 +115,13 @@ ListenerId Bus::AddListener(std::string_view channel, std::type_identity_t<std::
   } else if (state.signature != SignatureOf<Args...>()) {
     Mismatch("add", channel, state, SignatureName<Args...>());
   }
-  auto next = state.entries ? std::make_shared<Entries>(*state.entries) : std::make_shared<Entries>();
+  if (!state.entries) {
+    state.entries = std::make_shared<Entries>();
+  } else if (state.entries.use_count() > 1) {
+    state.entries = std::make_shared<Entries>(*state.entries);
+  }
   const ListenerId id = nextId_++;
-  next->push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(handler))});
-  state.entries = std::move(next);
+  state.entries->push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(handler))});
   return id;
 }
 
@@ -125,11 +132,14 @@ void Bus::RemoveListener(std::string_view channel, ListenerId id) {
   if (state->signature != SignatureOf<Args...>()) {
     Mismatch("remove", channel, *state, SignatureName<Args...>());
   }
+  const auto other = [id](const Entry& e) { return e.id != id; };
+  if (state->entries.use_count() == 1) {
+    std::erase_if(*state->entries, [id](const Entry& e) { return e.id == id; });
+    return;
+  }
   auto next = std::make_shared<Entries>();
   next->reserve(state->entries->size());
-  for (const Entry& e : *state->entries) {
-    if (e.id != id) next->push_back(e);
-  }
+  std::copy_if(state->entries->begin(), state->entries->end(), std::back_inserter(*next), other);
   state->entries = std::move(next);
 }
 

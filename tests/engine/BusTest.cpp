@@ -40,6 +40,19 @@ TEST(Bus, RemovedHandlerIsNotCalledAgain) {
   EXPECT_EQ(b, 2);
 }
 
+TEST(Bus, RemovingOneListenerKeepsTheOthersInOrder) {
+  engine::Bus bus;
+  std::vector<int> calls;
+  std::vector<engine::ListenerId> ids;
+  for (int i = 1; i <= 4; ++i) ids.push_back(bus.AddListener(kValue, [&calls, i](int) { calls.push_back(i); }));
+  bus.RemoveListener(kValue, ids[1]);
+  bus.RemoveListener(kValue, ids[1]);  // twice: nothing more goes
+  bus.AddListener(kValue, [&calls](int) { calls.push_back(5); });
+  bus.Broadcast(kValue, 0);
+  EXPECT_EQ(calls, (std::vector<int>{1, 3, 4, 5}));
+  EXPECT_EQ(bus.ListenerCount("VALUE"), 4u);
+}
+
 TEST(Bus, HandlerMayUnsubscribeItselfAndOthersDuringBroadcast) {
   engine::Bus bus;
   std::vector<std::string> calls;
