@@ -1,5 +1,6 @@
 #include "core/board/GridPathFinderProcessor.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <optional>
@@ -22,10 +23,14 @@ using V = GridPathValues;
 // included), x-major, with its offset from the center.
 template <class F>
 void ForEachWithin(const MapGrid& grid, const Cell& center, int radius, F&& f) {
-  for (int dx = -radius; dx <= radius; ++dx) {
-    for (int dy = -radius; dy <= radius; ++dy) {
-      if (Cell* c = grid.GetCell(center.x() + dx, center.y() + dy)) f(*c, dx, dy);
-    }
+  // Clamped to the board, so no cell needs a bounds test.
+  const int x0 = center.x();
+  const int y0 = center.y();
+  const int dyFrom = std::max(-radius, -y0);
+  const int dyTo = std::min(radius, Settings::gridY - 1 - y0);
+  for (int dx = std::max(-radius, -x0); dx <= std::min(radius, Settings::gridX - 1 - x0); ++dx) {
+    const auto& column = grid.cellsArray[x0 + dx];
+    for (int dy = dyFrom; dy <= dyTo; ++dy) f(*column[y0 + dy], dx, dy);
   }
 }
 
