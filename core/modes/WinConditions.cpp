@@ -46,7 +46,7 @@ bool WinConditionsOilCapture::IsPlayerWin() const {
 bool WinConditionsOilCapture::IsAIWin() const {
   const int derricks = UnitOilCaptureCommands::GetDerricksCount();
   if (UnitOilCaptureCommands::GetCapturedDerricksCount(Opponent()) == derricks) return true;
-  return UnitOilCaptureCommands::GetCapturedDerricksCount(Human()) == 0 && HasNoUnit(Human());
+  return HasNoUnit(Human()) && UnitOilCaptureCommands::GetCapturedDerricksCount(Human()) == 0;
 }
 
 bool WinConditionsTactics::IsPlayerWin() const { return HasNoUnit(Opponent()); }
