@@ -2,6 +2,7 @@
 // refreshed and handed back, and the frames lit and put out for one drag.
 #include <benchmark/benchmark.h>
 
+#include "bench/Fastest.h"
 #include "core/flow/MapManager.h"
 #include "core/messages/MessageKinds.h"
 #include "core/units/UnitCommonCommands.h"
@@ -24,7 +25,7 @@ void BM_UnitViewLifecycle(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_UnitViewLifecycle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnitViewLifecycle)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 // A mid-game board: the path finder marks it and every frame reads the marks.
 void BM_DragFramesLitAndOut(benchmark::State& state) {
@@ -40,6 +41,6 @@ void BM_DragFramesLitAndOut(benchmark::State& state) {
     engine::bus().Broadcast(MessageKinds::ON_UNIT_DROP, &dragged);
   }
 }
-BENCHMARK(BM_DragFramesLitAndOut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragFramesLitAndOut)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 }  // namespace

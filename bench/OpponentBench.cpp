@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ai/targets/AIManager.h"
+#include "bench/Fastest.h"
 #include "core/flow/UnitsManager.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/BoardSketch.h"
@@ -62,7 +63,13 @@ void BM_ChooseTarget(benchmark::State& state) {
 }
 // Boards: 0 mid-game, 1 full, 2 science; scorers by AI_Types: 0 Survival,
 // 4 Tactics, 6 Science.
-BENCHMARK(BM_ChooseTarget)->ArgNames({"board", "scorer"})->Args({0, 0})->Args({1, 0})->Args({1, 4})->Args({2, 6});
+BENCHMARK(BM_ChooseTarget)
+    ->ArgNames({"board", "scorer"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 4})
+    ->Args({2, 6})
+    ->ComputeStatistics("fastest", Fastest);
 
 // One battle after another in one game, as the harness plays them; the
 // argument is the mode (GameModes). A battle depends on its seed and on the
@@ -112,7 +119,8 @@ BENCHMARK(BM_WholeBattle)
     ->Arg(static_cast<int>(GameModes::Tactics))
     ->Arg(static_cast<int>(GameModes::Towns))
     ->Arg(static_cast<int>(GameModes::Science))
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 // What one simulated frame of a glide costs, the bulk of a battle's frames.
 void BM_GlideFrame(benchmark::State& state) {
@@ -132,6 +140,6 @@ void BM_GlideFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GlideFrame);
+BENCHMARK(BM_GlideFrame)->ComputeStatistics("fastest", Fastest);
 
 }  // namespace

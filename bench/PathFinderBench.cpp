@@ -2,6 +2,7 @@
 // every one of its units each turn.
 #include <benchmark/benchmark.h>
 
+#include "bench/Fastest.h"
 #include "core/board/GridPathFinder.h"
 #include "core/flow/MapManager.h"
 #include "tests/support/BoardSketch.h"
@@ -26,6 +27,6 @@ void BM_MarkCells(benchmark::State& state) {
     benchmark::DoNotOptimize(finder.markedCells.data());
   }
 }
-BENCHMARK(BM_MarkCells)->ArgName("plane")->Arg(0)->Arg(1);
+BENCHMARK(BM_MarkCells)->ArgName("plane")->Arg(0)->Arg(1)->ComputeStatistics("fastest", Fastest);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/Fastest.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Graphic.h"
@@ -112,6 +113,6 @@ void BM_BattleFrameDrawList(benchmark::State& state) {
   state.counters["drawn"] = renderer.stats().drawn;
   state.counters["culled"] = renderer.stats().culled;
 }
-BENCHMARK(BM_BattleFrameDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameDrawList)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 }  // namespace

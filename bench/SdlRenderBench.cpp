@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BattleFrame.h"
+#include "bench/Fastest.h"
 #include "tests/sdl/support/Screenshots.h"
 
 namespace {
@@ -13,6 +14,10 @@ void BM_SdlBattleFrame(benchmark::State& state) {
   shots::OffscreenScreen screen(size);
   bench::DrawBattleFrames(state, screen.renderer());
 }
-BENCHMARK(BM_SdlBattleFrame)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlBattleFrame)
+    ->Args({720, 1280})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 }  // namespace

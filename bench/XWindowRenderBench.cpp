@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "bench/BattleFrame.h"
+#include "bench/Fastest.h"
 #include "engine/sdl/SdlWindow.h"
 #include "tests/sdl/support/Screenshots.h"
 
@@ -29,6 +30,9 @@ void BM_XWindowBattleFrame(benchmark::State& state) {
   state.SetLabel(window.rendererName());
   bench::DrawBattleFrames(state, window.renderer());
 }
-BENCHMARK(BM_XWindowBattleFrame)->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XWindowBattleFrame)
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 }  // namespace
