@@ -123,7 +123,6 @@ class Component {
   // An updater with nothing to do turns its updates off until something gives
   // it work again; with no updater on, simulated time skips idle frames.
   void SetUpdating(bool on);
-  bool updating() const { return !updatesPaused_; }
 
   // Called in a constructor: the scene renderer finds this component on its
   // object without a type test (see GameObject::graphic and canvas).
