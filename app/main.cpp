@@ -57,23 +57,37 @@ int Run() {
   game.startLoader->preparePictures = [&] { drawer.Prepare(engine.scene(), window.renderer()); };
 
   using Clock = std::chrono::steady_clock;
+  using std::chrono::microseconds;
   auto last = Clock::now();
-  auto next = last;
+  auto tick = last;  // the next frame of the steady rate
   while (!engine.device().QuitRequested() && !game.startLoader->failure) {
     window.PumpEvents(engine.input(), engine.device());
     const auto now = Clock::now();
     // A stall (the window dragged, the machine asleep) is not played as time.
-    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+    const engine::Micros dt = std::min<engine::Micros>(
+        std::chrono::duration_cast<microseconds>(now - last).count(), 250000);
     last = now;
-    engine.RunFrame(dt);
-    drawer.Render(engine.scene(), window.renderer());
-    if (!window.vsync()) {
-      // The game's frame rate, or the display's when that is lower.
-      const double fps = std::min<double>(window.refreshRate(), engine.scheduler().FrameRate());
-      next = std::max(next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)),
-                      Clock::now());
-      std::this_thread::sleep_until(next);
+    engine.RunFrameMicros(dt);
+    if (window.TakeRedraw()) drawer.Invalidate();
+    // A frame like the last one shown is neither drawn nor presented.
+    const bool drawn = drawer.RenderChanged(engine.scene(), window.renderer());
+
+    // The game's frame rate, or the display's when that is lower; a frame
+    // presented with vsync has waited for the display already.
+    const double fps = std::min<double>(window.refreshRate(), engine.scheduler().FrameRate());
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    const auto end = Clock::now();
+    if (end + microseconds(1000) >= tick) tick = std::max(tick + period, end);
+    if (drawn && window.vsync()) continue;
+    // A routine that wakes before the next tick gets a frame of its own at
+    // its time, so that a wait lasts its length and not up to a frame more.
+    auto wakeAt = tick;
+    const engine::Micros clock = engine.scheduler().NowMicros();
+    if (const auto wake = engine.scheduler().NextWake(); wake && *wake > clock) {
+      const auto due = now + microseconds(*wake - clock + 1);
+      if (due + microseconds(1000) < tick) wakeAt = due;
     }
+    std::this_thread::sleep_until(wakeAt);
   }
   AnalyticsProcessor::service = nullptr;
   return game.startLoader->failure ? 1 : 0;

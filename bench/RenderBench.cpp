@@ -1,5 +1,6 @@
 // The draw list of a full battle frame, headless: what the scene renderer
-// costs a frame before the backend draws anything.
+// costs a frame before the backend draws anything, and what a frame that
+// changed nothing costs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -114,5 +115,20 @@ void BM_BattleFrameDrawList(benchmark::State& state) {
   state.counters["culled"] = renderer.stats().culled;
 }
 BENCHMARK(BM_BattleFrameDrawList)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+
+// The same frame when nothing changed since it was presented: its draw list
+// made and compared with the last one, nothing drawn.
+void BM_StillBattleFrame(benchmark::State& state) {
+  engine::Engine engine;
+  BuildBattle(engine.scene());
+  engine::NullRenderer out({1080, 1920});
+  engine::SceneRenderer renderer;
+  renderer.RenderChanged(engine.scene(), out);
+  bool drawn = false;
+  for (auto _ : state) drawn = renderer.RenderChanged(engine.scene(), out) || drawn;
+  if (drawn) state.SkipWithError("a still frame was drawn");
+  state.counters["drawn"] = renderer.stats().drawn;
+}
+BENCHMARK(BM_StillBattleFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 }  // namespace

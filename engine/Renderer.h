@@ -30,6 +30,7 @@ struct SpriteDraw {
   // top-left (before the flips): the picture is rasterised at dst's size
   // divided by this part's.
   Rect source{0, 0, 1, 1};
+  friend bool operator==(const SpriteDraw&, const SpriteDraw&) = default;
 };
 
 struct TextDraw {
@@ -62,6 +63,10 @@ class IRenderer {
   // The picture's width over its height, or 0 when it is not known.
   virtual float SpriteAspect(SpriteId sprite) = 0;
   virtual const ITextMeasurer& measurer() const = 0;
+  // True when the last frame drew something that the same frame drawn again
+  // would draw better (a picture stretched from a raster of another size
+  // until its own is made): an unchanged frame is then drawn all the same.
+  virtual bool WantsRedraw() const { return false; }
 };
 
 // Draws nothing. Keeps the last frame's draw list for tests, and measures

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
@@ -133,11 +135,38 @@ float SceneRenderer::AspectOf(SpriteId sprite, IRenderer& renderer) {
   return aspects_[sprite];
 }
 
-void SceneRenderer::Render(Scene& scene, IRenderer& renderer) {
+void SceneRenderer::Frame::Clear() {
+  ops.clear();
+  sprites.clear();
+  fills.clear();
+  texts.clear();
+  runs.clear();
+  bytes.clear();
+}
+
+bool SceneRenderer::Frame::SameAs(const Frame& o) const {
+  if (!(screen == o.screen && clear == o.clear && ops == o.ops && sprites == o.sprites && fills == o.fills &&
+        runs == o.runs && bytes == o.bytes && texts.size() == o.texts.size())) {
+    return false;
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const TextOp &a = texts[i], &b = o.texts[i];
+    const TextDraw &x = a.draw, &y = b.draw;
+    if (!(a.firstRun == b.firstRun && a.runCount == b.runCount && x.origin == y.origin && x.color == y.color &&
+          x.bold == y.bold && x.outline == y.outline && x.outlineColor == y.outlineColor &&
+          x.outlineOffset == y.outlineOffset)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void SceneRenderer::Collect(Scene& scene, IRenderer& renderer) {
   screen_ = renderer.OutputSize();
   stats_ = {};
   items_.clear();
   keys_.clear();
+  frame_.Clear();
   next_ = 0;
   const Camera* main = Camera::main;
   const Layer world{false, 0, 0, ViewOf(main, screen_), main != nullptr};
@@ -157,12 +186,39 @@ void SceneRenderer::Render(Scene& scene, IRenderer& renderer) {
   std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
     return a.rank != b.rank ? a.rank < b.rank : a.index < b.index;
   });
-  renderer.BeginFrame(main ? main->backgroundColor : Color{0, 0, 0, 1});
-  for (const Key& key : keys_) Emit(items_[key.item], renderer);
-  renderer.EndFrame();
+  frame_.screen = screen_;
+  frame_.clear = main ? main->backgroundColor : Color{0, 0, 0, 1};
+  for (const Key& key : keys_) Record(items_[key.item], renderer);
 }
 
-void SceneRenderer::Emit(const Item& item, IRenderer& renderer) {
+void SceneRenderer::Present(IRenderer& renderer) {
+  renderer.BeginFrame(frame_.clear);
+  for (const Op& op : frame_.ops) {
+    switch (op.kind) {
+      case Op::Kind::Sprite: renderer.DrawSprite(frame_.sprites[op.index]); break;
+      case Op::Kind::Text: renderer.DrawText(frame_.texts[op.index].draw); break;
+      case Op::Kind::Fill: renderer.FillRect(frame_.fills[op.index].rect, frame_.fills[op.index].color); break;
+    }
+  }
+  renderer.EndFrame();
+  std::swap(frame_, shown_);
+  shownOn_ = &renderer;
+  invalid_ = false;
+}
+
+void SceneRenderer::Render(Scene& scene, IRenderer& renderer) {
+  Collect(scene, renderer);
+  Present(renderer);
+}
+
+bool SceneRenderer::RenderChanged(Scene& scene, IRenderer& renderer) {
+  Collect(scene, renderer);
+  if (!invalid_ && shownOn_ == &renderer && !renderer.WantsRedraw() && frame_.SameAs(shown_)) return false;
+  Present(renderer);
+  return true;
+}
+
+void SceneRenderer::Record(const Item& item, IRenderer& renderer) {
   Graphic& g = *item.graphic;
   const Placed p = Place(g, item.view);
   if (g.kind() == Graphic::Kind::Text) {
@@ -177,7 +233,8 @@ void SceneRenderer::Emit(const Item& item, IRenderer& renderer) {
       ++stats_.culled;
       return;
     }
-    TextDraw d;
+    TextOp op;
+    TextDraw& d = op.draw;
     d.text = text.text();
     d.layout = &layout;
     d.origin = origin;
@@ -189,7 +246,18 @@ void SceneRenderer::Emit(const Item& item, IRenderer& renderer) {
       d.outlineOffset = {o->effectDistance.x * p.pixelsPerUnit * p.scaleX,
                          -o->effectDistance.y * p.pixelsPerUnit * p.scaleY};
     }
-    renderer.DrawText(d);
+    // What the text shows, kept apart from the scene's strings, which may
+    // change before the next frame is compared with this one.
+    op.firstRun = static_cast<std::uint32_t>(frame_.runs.size());
+    op.runCount = static_cast<std::uint32_t>(layout.runs.size());
+    for (const TextRun& run : layout.runs) {
+      const std::string_view bytes = TextLayout::RunText(d.text, run);
+      frame_.runs.push_back({static_cast<std::uint32_t>(frame_.bytes.size()), static_cast<std::uint32_t>(bytes.size()),
+                             run.pixelSize, run.x, run.y});
+      frame_.bytes.append(bytes);
+    }
+    frame_.ops.push_back({Op::Kind::Text, static_cast<std::uint32_t>(frame_.texts.size())});
+    frame_.texts.push_back(op);
     ++stats_.drawn;
     return;
   }
@@ -203,7 +271,8 @@ void SceneRenderer::Emit(const Item& item, IRenderer& renderer) {
   if (picture.spriteId() == 0) {
     // Only an image without a picture is drawn: as its rectangle.
     if (g.kind() == Graphic::Kind::Image) {
-      renderer.FillRect(dst, g.color);
+      frame_.ops.push_back({Op::Kind::Fill, static_cast<std::uint32_t>(frame_.fills.size())});
+      frame_.fills.push_back({dst, g.color});
       ++stats_.drawn;
     }
     return;
@@ -228,7 +297,8 @@ void SceneRenderer::Emit(const Item& item, IRenderer& renderer) {
   }
   if (d.slicePixels <= 0) d.source = picture.uvRect;
   d.dst = dst;
-  renderer.DrawSprite(d);
+  frame_.ops.push_back({Op::Kind::Sprite, static_cast<std::uint32_t>(frame_.sprites.size())});
+  frame_.sprites.push_back(d);
   ++stats_.drawn;
 }
 

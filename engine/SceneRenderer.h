@@ -12,9 +12,14 @@
 //
 // A frame allocates nothing once the buffers have grown, and does no string
 // work: texts are laid out again only when they change.
+//
+// RenderChanged draws nothing when the frame is the one last presented: the
+// same draws in the same order, each text showing the same runs of the same
+// bytes. A still screen then costs the walk and one compare of its draw list.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Renderer.h"
@@ -33,7 +38,15 @@ struct RenderStats {
 
 class SceneRenderer {
  public:
+  // Draws and presents the frame.
   void Render(Scene& scene, IRenderer& renderer);
+  // Draws and presents the frame unless it is the one last presented, the
+  // renderer does not ask for another (IRenderer::WantsRedraw) and nothing
+  // invalidated it; true when it drew.
+  bool RenderChanged(Scene& scene, IRenderer& renderer);
+  // What the next RenderChanged finds is drawn: the window lost its pixels
+  // (exposed, resized) or the renderer was replaced.
+  void Invalidate() { invalid_ = true; }
   // Asks the renderer to rasterise every picture of the scene, inactive ones
   // included, at the pixel size it would be drawn at now.
   void Prepare(Scene& scene, IRenderer& renderer);
@@ -66,13 +79,52 @@ class SceneRenderer {
     std::uint32_t item;
   };
   struct Placed;
+  // One draw of a frame, in the order given to the renderer.
+  struct Op {
+    enum class Kind : std::uint8_t { Sprite, Text, Fill };
+    Kind kind;
+    std::uint32_t index;  // into the frame's list of its kind
+    friend bool operator==(const Op&, const Op&) = default;
+  };
+  struct FillOp {
+    Rect rect;
+    Color color;
+    friend bool operator==(const FillOp&, const FillOp&) = default;
+  };
+  // A text's draw and the runs it shows, copied out of its layout.
+  struct TextOp {
+    TextDraw draw;  // its text and layout are the scene's own: not compared
+    std::uint32_t firstRun = 0, runCount = 0;
+  };
+  struct ShownRun {
+    std::uint32_t begin = 0, length = 0;  // in the frame's bytes
+    int pixelSize = 0;
+    float x = 0, y = 0;
+    friend bool operator==(const ShownRun&, const ShownRun&) = default;
+  };
+  struct Frame {
+    ScreenSize screen;
+    Color clear;
+    std::vector<Op> ops;
+    std::vector<SpriteDraw> sprites;
+    std::vector<FillOp> fills;
+    std::vector<TextOp> texts;
+    std::vector<ShownRun> runs;
+    std::string bytes;
+
+    void Clear();
+    bool SameAs(const Frame& other) const;
+  };
 
   static View ViewOf(const Camera* camera, ScreenSize screen);
   template <class F>
   void Walk(GameObject& obj, const Layer& layer, bool includeInactive, F&& visit);
   Layer CanvasLayer(Canvas& canvas);
   Placed Place(const Graphic& g, const View& view) const;
-  void Emit(const Item& item, IRenderer& renderer);
+  // The frame's draw list, in frame_.
+  void Collect(Scene& scene, IRenderer& renderer);
+  void Record(const Item& item, IRenderer& renderer);
+  void Present(IRenderer& renderer);
   float AspectOf(SpriteId sprite, IRenderer& renderer);
 
   ScreenSize screen_;
@@ -82,6 +134,9 @@ class SceneRenderer {
   std::vector<float> aspects_;  // by sprite id; below 0 not asked yet
   const IRenderer* aspectsFrom_ = nullptr;
   RenderStats stats_;
+  Frame frame_, shown_;  // this frame's list, and the last one presented
+  const IRenderer* shownOn_ = nullptr;
+  bool invalid_ = true;
 };
 
 }  // namespace engine

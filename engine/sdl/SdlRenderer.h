@@ -71,6 +71,8 @@ class SdlRenderer : public IRenderer {
   void Prepare(SpriteId sprite, int width, int height) override;
   float SpriteAspect(SpriteId sprite) override;
   const ITextMeasurer& measurer() const override { return fonts_; }
+  // While a picture is drawn stretched from a raster of another size.
+  bool WantsRedraw() const override { return last_.scaled > 0; }
 
   // The window's drawable now, and where the logical frame lies in it.
   ScreenSize DrawableSize() const;

@@ -140,8 +140,18 @@ void SdlWindow::PumpEvents(Input& input, IDevice& device) {
     switch (e.type) {
       case SDL_QUIT: device.Quit(); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == id()) device.Quit();
+        if (e.window.windowID != id()) break;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: device.Quit(); break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
+          default: break;
+        }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input.BackKey();
         break;

@@ -60,6 +60,9 @@ class SdlWindow {
   // Hands everything that happened since the last call to the engine's
   // input and device. Pointer positions are the logical frame's pixels.
   void PumpEvents(Input& input, IDevice& device);
+  // True once after the window lost what it showed (exposed, resized,
+  // restored) since the last call: the next frame must be drawn whole.
+  bool TakeRedraw() { return std::exchange(redraw_, false); }
 
  private:
   Vec2 FromWindowPoint(float x, float y) const;
@@ -70,6 +73,7 @@ class SdlWindow {
   std::unique_ptr<SdlRenderer> renderer_;
   std::string rendererName_;
   bool vsync_ = false;
+  bool redraw_ = false;
   using Finger = std::pair<std::int64_t, std::int64_t>;  // touch device, finger
   std::set<Finger> fingers_;                             // down now
   std::optional<Finger> pointerFinger_;                  // the finger that is the pointer

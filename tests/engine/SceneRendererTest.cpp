@@ -232,6 +232,94 @@ TEST_F(SceneRendererTest, TheFrameIsClearedToTheCamerasBackground) {
   EXPECT_EQ(out.frames(), 1);
 }
 
+// Asks for the next frame whatever it holds, as a backend does while it
+// draws a picture stretched from a raster of another size.
+class RedrawingRenderer : public engine::NullRenderer {
+ public:
+  using NullRenderer::NullRenderer;
+  bool WantsRedraw() const override { return wants; }
+  bool wants = false;
+};
+
+// A frame like the last one presented is not drawn again; any change that
+// shows is. The change is made between two frames of the same scene.
+TEST_F(SceneRendererTest, AFrameLikeTheLastOnePresentedIsNotDrawnAgain) {
+  struct Scene {
+    engine::SpriteRenderer* sprite;
+    engine::UIText* text;
+    engine::UIImage* fill;
+    engine::Camera* camera;
+    engine::SceneRenderer* drawer;
+    RedrawingRenderer* out;
+  };
+  struct Case {
+    const char* what;
+    void (*change)(Scene&);
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"nothing", [](Scene&) {}, false},
+      {"the same text set again", [](Scene& s) { s.text->SetText("12"); }, false},
+      {"the same position set again", [](Scene& s) { s.sprite->transform().SetLocalPosition({0, 0, 0}); }, false},
+      {"a sprite a hair to the right", [](Scene& s) { s.sprite->transform().SetLocalPosition({0.001f, 0, 0}); }, true},
+      {"a sprite turned", [](Scene& s) { s.sprite->transform().SetLocalRotation(1); }, true},
+      {"a sprite mirrored", [](Scene& s) { s.sprite->flipX = true; }, true},
+      {"another picture", [](Scene& s) { s.sprite->SetSprite({"other"}); }, true},
+      {"a sprite fading", [](Scene& s) { s.sprite->color.a = 0.99f; }, true},
+      {"a sprite hidden", [](Scene& s) { s.sprite->gameObject().SetActive(false); }, true},
+      // The same string object holds the new digits, in a layout of the same shape.
+      {"a text's digits", [](Scene& s) { s.text->SetText("13"); }, true},
+      {"a text's size", [](Scene& s) { s.text->fontSize = 31; }, true},
+      {"a text's colour", [](Scene& s) { s.text->color.g = 0.5f; }, true},
+      {"a text's outline", [](Scene& s) { s.text->GetComponent<engine::Outline>()->effectDistance = {2, -1}; }, true},
+      {"a fade's alpha", [](Scene& s) { s.fill->color.a = 0.5f; }, true},
+      {"the background", [](Scene& s) { s.camera->backgroundColor = {0, 0, 1, 1}; }, true},
+      {"the screen's size", [](Scene& s) { s.out->SetOutputSize({1000, 900}); }, true},
+      {"the window exposed", [](Scene& s) { s.drawer->Invalidate(); }, true},
+      {"the backend asking", [](Scene& s) { s.out->wants = true; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Engine fresh;
+    engine::Scene& sc = fresh.scene();
+    auto& cam = sc.CreateObject("camera").AddComponent<engine::Camera>();
+    cam.orthographicSize = 5;
+    auto& s = sc.CreateObject("unit").AddComponent<engine::SpriteRenderer>();
+    s.SetSprite({"unit"});
+    auto& canvasObj = sc.CreateObject("canvas");
+    canvasObj.AddComponent<engine::Canvas>().planeDistance = 1;
+    canvasObj.AddComponent<engine::CanvasScaler>().referenceResolution = {1000, 1000};
+    auto& label = sc.CreateObject("label", &canvasObj);
+    label.AddComponent<engine::UIRect>().sizeDelta = {200, 100};
+    auto& text = label.AddComponent<engine::UIText>();
+    text.SetText("12");
+    label.AddComponent<engine::Outline>();
+    auto& veil = sc.CreateObject("veil", &canvasObj);
+    veil.AddComponent<engine::UIRect>().sizeDelta = {1000, 1000};
+    auto& fill = veil.AddComponent<engine::UIImage>();
+    fill.color = {0, 0, 0, 0.25f};
+
+    RedrawingRenderer screen({1000, 1000});
+    engine::SceneRenderer drawer;
+    Scene parts{&s, &text, &fill, &cam, &drawer, &screen};
+    EXPECT_TRUE(drawer.RenderChanged(sc, screen)) << "the first frame";
+    EXPECT_FALSE(drawer.RenderChanged(sc, screen)) << "the same frame";
+    const std::size_t shown = screen.draws().size();
+    c.change(parts);
+    EXPECT_EQ(drawer.RenderChanged(sc, screen), c.drawn);
+    EXPECT_EQ(screen.frames(), c.drawn ? 2 : 1);
+    if (!c.drawn) {
+      EXPECT_EQ(screen.draws().size(), shown) << "the last frame's list stays";
+    }
+  }
+  // A frame shown on one backend is new to another.
+  engine::SceneRenderer drawer;
+  Sprite("unit", {0, 0, 0});
+  engine::NullRenderer other({1000, 1000});
+  EXPECT_TRUE(drawer.RenderChanged(scene, out));
+  EXPECT_TRUE(drawer.RenderChanged(scene, other));
+}
+
 TEST_F(SceneRendererTest, PrepareAsksForEveryPictureAtItsSizeOnce) {
   Sprite("unit", {0, 0, 0});
   Sprite("unit", {1, 0, 0});  // the same raster
