@@ -23,6 +23,13 @@ int Pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
+// The four-byte formats without alpha whose bytes lie R, G, B and B, G, R.
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+constexpr Uint32 kRgbx = SDL_PIXELFORMAT_XBGR8888, kBgrx = SDL_PIXELFORMAT_XRGB8888;
+#else
+constexpr Uint32 kRgbx = SDL_PIXELFORMAT_RGBX8888, kBgrx = SDL_PIXELFORMAT_BGRX8888;
+#endif
+
 void Modulate(SDL_Texture* texture, Color color, bool opaque) {
   SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
   SDL_SetTextureAlphaMod(texture, Byte(color.a));
@@ -80,6 +87,17 @@ std::size_t SdlRenderer::RunKeyHash::operator()(const RunKey& k) const {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScreenSize logical, const FontFiles& fonts)
     : renderer_(renderer), logical_(logical), fonts_(fonts) {
   if (!renderer_) throw std::invalid_argument("an SDL renderer is needed to draw");
+  // The window's format when it is four bytes a pixel and the renderer takes it.
+  opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  const Uint32 own = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+  SDL_RendererInfo info{};
+  if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_FOURCC(own) &&
+      SDL_GetRendererInfo(renderer_, &info) == 0) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+      if (info.texture_formats[i] == own) opaqueFormat_ = own;
+    }
+  }
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -120,17 +138,36 @@ const SdlRenderer::Raster* SdlRenderer::Find(const Picture& picture, int width, 
   return nullptr;
 }
 
-SdlRenderer::TexturePtr SdlRenderer::Texture(const RgbaImage& image) {
-  // In the layout windows present (XRGB, here with alpha): a blit in any
-  // other order swaps channels pixel by pixel, several times slower.
-  TexturePtr texture(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+SdlRenderer::TexturePtr SdlRenderer::Texture(RgbaImage& image, bool opaque) {
+  // Blended pictures in the layout windows present (XRGB) with alpha; opaque
+  // ones in the window's own format, which the software renderer copies row
+  // by row. A blit in any other order converts pixel by pixel.
+  const Uint32 format = opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  TexturePtr texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-  std::vector<std::uint8_t> argb(image.pixels.size());
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
-                    SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
-  SDL_UpdateTexture(texture.get(), nullptr, argb.data(), image.width * 4);
+  // The picture's own pixels turned into the texture's order, so that no
+  // second copy of a large picture is made on the way.
+  const bool sameOrder = format == SDL_PIXELFORMAT_RGBA32 || format == kRgbx;
+  const bool swapped = format == SDL_PIXELFORMAT_BGRA32 || format == kBgrx;
+  if (swapped) {
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) std::swap(image.pixels[i], image.pixels[i + 2]);
+  } else if (!sameOrder) {
+    std::vector<std::uint8_t> converted(image.pixels.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4, format,
+                      converted.data(), image.width * 4);
+    image.pixels.swap(converted);
+  }
+  SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+// Textures made from another one keep its format: opaque ones stay in the window's.
+SdlRenderer::TexturePtr SdlRenderer::TargetLike(SDL_Texture* model, int width, int height) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_QueryTexture(model, &format, nullptr, nullptr, nullptr);
+  TexturePtr texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   return texture;
 }
 
@@ -140,14 +177,14 @@ const SdlRenderer::Raster& SdlRenderer::Rasterise(SpriteId sprite, int width, in
   // A square raster of a picture that is not square is a nine-slice's: the
   // picture fitted inside, its frame equally thick both ways.
   const bool fitted = width == height && aspect > 0 && std::abs(aspect - 1.0f) > 0.01f;
-  const RgbaImage image = fitted ? RasterizeSvg(p.file, width, height) : RasterizeSvgFilled(p.file, width, height);
+  RgbaImage image = fitted ? RasterizeSvg(p.file, width, height) : RasterizeSvgFilled(p.file, width, height);
   Raster r;
   r.askedWidth = width;
   r.askedHeight = height;
   r.width = image.width;
   r.height = image.height;
   r.opaque = Opaque(image);
-  r.texture = Texture(image);
+  r.texture = Texture(image, r.opaque);
   p.rasters.push_back(std::move(r));
   return p.rasters.back();
 }
@@ -185,8 +222,7 @@ SDL_Texture* SdlRenderer::Oriented(const Raster& r, bool flipX, bool flipY) {
   if (!flipX && !flipY) return r.texture.get();
   TexturePtr& slot = r.mirrored[(flipX ? 1 : 0) + (flipY ? 2 : 0) - 1];
   if (slot) return slot.get();
-  slot.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, r.width, r.height));
-  if (!slot) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  slot = TargetLike(r.texture.get(), r.width, r.height);
   SDL_Texture* source = r.texture.get();
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, slot.get());
@@ -325,9 +361,7 @@ SDL_Texture* SdlRenderer::Composed(const Raster& r, SDL_Texture* source, const S
     r.sliced.erase(std::min_element(r.sliced.begin(), r.sliced.end(),
                                     [](const Sliced& a, const Sliced& b) { return a.usedFrame < b.usedFrame; }));
   }
-  TexturePtr texture(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, slices.width, slices.height));
-  if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+  TexturePtr texture = TargetLike(source, slices.width, slices.height);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, texture.get());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -403,7 +437,7 @@ const SdlRenderer::Run* SdlRenderer::RunFor(std::string_view text, int pixelSize
   Run run;
   run.width = image.width;
   run.height = image.height;
-  run.texture = Texture(image);
+  run.texture = Texture(image, false);
   SDL_SetTextureBlendMode(run.texture.get(), SDL_BLENDMODE_BLEND);
   run.usedFrame = frame_;
   return &runs_.emplace(lookup_, std::move(run)).first->second;

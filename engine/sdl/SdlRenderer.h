@@ -146,7 +146,9 @@ class SdlRenderer : public IRenderer {
   const Raster& Rasterise(SpriteId sprite, int width, int height);
   const Raster& RasterFor(SpriteId sprite, int width, int height);
   SDL_Texture* Oriented(const Raster& raster, bool flipX, bool flipY);
-  TexturePtr Texture(const RgbaImage& image);
+  // Made from the image, whose pixels it reorders on the way.
+  TexturePtr Texture(RgbaImage& image, bool opaque);
+  TexturePtr TargetLike(SDL_Texture* model, int width, int height);
   const Run* RunFor(std::string_view text, int pixelSize, bool bold, int outlineX, int outlineY, Color color);
   // Clears now unless `cover`, about to be drawn, hides the whole frame.
   void ClearUnlessCovered(const SpriteDraw* cover = nullptr, const Raster* raster = nullptr);
@@ -157,6 +159,7 @@ class SdlRenderer : public IRenderer {
   void ReadBack();
 
   SDL_Renderer* renderer_;
+  std::uint32_t opaqueFormat_ = 0;  // the texture format of opaque pictures
   ScreenSize logical_;
   SdlFonts fonts_;
   Letterbox box_;
