@@ -14,6 +14,19 @@ namespace {
 
 // Glyph runs not drawn for this many frames are let go (a few seconds).
 constexpr std::uint64_t kRunLifetime = 300;
+// A size no picture was prepared at is rasterised once it has been asked
+// for this many frames running; until then it is drawn stretched from a
+// raster of another size. A size a tween passes through is never kept.
+constexpr int kSteadyFrames = 12;
+// Rasters that frames made, and nine-slices, not drawn for this many frames
+// are let go, those of a megabyte or more (a panel, a backdrop) after a
+// second's frames; prepared rasters stay.
+constexpr std::uint64_t kMadeLifetime = kRunLifetime, kLargeLifetime = 60;
+constexpr int kLargePixels = 1 << 18;
+
+std::uint64_t LifetimeOf(int width, int height) {
+  return width * height >= kLargePixels ? kLargeLifetime : kMadeLifetime;
+}
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -171,7 +184,7 @@ SdlRenderer::TexturePtr SdlRenderer::TargetLike(SDL_Texture* model, int width, i
   return texture;
 }
 
-const SdlRenderer::Raster& SdlRenderer::Rasterise(SpriteId sprite, int width, int height) {
+SdlRenderer::Raster& SdlRenderer::Rasterise(SpriteId sprite, int width, int height) {
   const float aspect = SpriteAspect(sprite);
   Picture& p = pictures_[sprite];
   // A square raster of a picture that is not square is a nine-slice's: the
@@ -189,33 +202,66 @@ const SdlRenderer::Raster& SdlRenderer::Rasterise(SpriteId sprite, int width, in
   return p.rasters.back();
 }
 
+// A raster a frame made before (the loading screen's own pictures) stays one
+// that frames made: it goes once it is no longer drawn.
 void SdlRenderer::Prepare(SpriteId sprite, int width, int height) {
-  if (!Find(PictureOf(sprite), width, height)) Rasterise(sprite, width, height);
+  if (!Find(PictureOf(sprite), width, height)) Rasterise(sprite, width, height).prepared = true;
 }
 
 const SdlRenderer::Raster& SdlRenderer::RasterFor(SpriteId sprite, int width, int height) {
   Picture& p = PictureOf(sprite);
-  if (const Raster* exact = Find(p, width, height)) return *exact;
-  const bool askedBefore = p.missedFrame + 1 == frame_ && p.missedWidth == width && p.missedHeight == height;
-  if (!askedBefore) {
-    // The smallest raster that covers the size: a passing size (a tween, a
-    // pop) is drawn from it scaled.
-    const Raster* cover = nullptr;
+  if (const Raster* exact = Find(p, width, height)) {
+    exact->usedFrame = frame_;
+    return *exact;
+  }
+  // How many frames running this size has been asked for; sizes no longer
+  // asked for are forgotten.
+  int running = 1;
+  std::erase_if(p.misses, [this](const Miss& m) { return m.frame + 1 < frame_; });
+  auto miss = std::find_if(p.misses.begin(), p.misses.end(),
+                           [&](const Miss& m) { return m.width == width && m.height == height; });
+  if (miss == p.misses.end()) {
+    p.misses.push_back({width, height, frame_, 1});
+  } else {
+    if (miss->frame + 1 == frame_) ++miss->frames;
+    miss->frame = frame_;
+    running = miss->frames;
+  }
+  if (running < kSteadyFrames && !p.rasters.empty()) {
+    // A passing size (a tween, a pop, a figure breathing) is drawn stretched
+    // from the smallest raster that covers it, else from the largest.
+    const Raster* best = nullptr;
     for (const Raster& r : p.rasters) {
-      if (r.width >= width && r.height >= height && (!cover || r.width * r.height < cover->width * cover->height)) {
-        cover = &r;
+      const bool covers = r.width >= width && r.height >= height;
+      const bool bestCovers = best && best->width >= width && best->height >= height;
+      const int area = r.width * r.height;
+      if (!best || (covers && (!bestCovers || area < best->width * best->height)) ||
+          (!covers && !bestCovers && area > best->width * best->height)) {
+        best = &r;
       }
     }
-    if (cover) {
-      p.missedWidth = width;
-      p.missedHeight = height;
-      p.missedFrame = frame_;
-      ++counts_.scaled;
-      return *cover;
+    best->usedFrame = frame_;
+    ++counts_.scaled;
+    return *best;
+  }
+  std::erase_if(p.misses, [&](const Miss& m) { return m.width == width && m.height == height; });
+  ++counts_.rasterised;
+  Raster& made = Rasterise(sprite, width, height);
+  made.usedFrame = frame_;
+  return made;
+}
+
+void SdlRenderer::LetGoOfUnused() {
+  for (Picture& p : pictures_) {
+    std::erase_if(p.rasters, [this](const Raster& r) {
+      return !r.prepared && r.usedFrame + LifetimeOf(r.width, r.height) <= frame_;
+    });
+    for (Raster& r : p.rasters) {
+      std::erase_if(r.sliced, [this](const Sliced& s) {
+        return s.usedFrame + LifetimeOf(s.slices.width, s.slices.height) <= frame_;
+      });
     }
   }
-  ++counts_.rasterised;
-  return Rasterise(sprite, width, height);
 }
 
 SDL_Texture* SdlRenderer::Oriented(const Raster& r, bool flipX, bool flipY) {
@@ -287,6 +333,7 @@ void SdlRenderer::EndFrame() {
   if (frame_ % kRunLifetime == 0) {
     std::erase_if(runs_, [this](const auto& entry) { return entry.second.usedFrame + kRunLifetime <= frame_; });
   }
+  if (frame_ % kLargeLifetime == 0) LetGoOfUnused();
 }
 
 void SdlRenderer::ReadBack() {
@@ -357,6 +404,8 @@ SDL_Texture* SdlRenderer::Composed(const Raster& r, SDL_Texture* source, const S
       return s.texture.get();
     }
   }
+  // The sizes a panel passed through as it grew are not drawn any more.
+  std::erase_if(r.sliced, [this](const Sliced& s) { return s.usedFrame + 1 < frame_; });
   if (r.sliced.size() >= kMostSliced) {
     r.sliced.erase(std::min_element(r.sliced.begin(), r.sliced.end(),
                                     [](const Sliced& a, const Sliced& b) { return a.usedFrame < b.usedFrame; }));

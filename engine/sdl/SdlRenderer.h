@@ -5,9 +5,11 @@
 //
 // Pictures are rasterised at the pixel size they are drawn at and cached by
 // sprite and size: Prepare fills the cache while loading, so a frame only
-// draws. A size no frame was prepared for is drawn from a larger raster of
-// the same picture, scaled, until it is asked for a second frame running; only
-// then (or with no larger raster) is it rasterised. Opaque pictures are drawn
+// draws. A size no frame was prepared for is drawn stretched from another
+// raster of the same picture (the smallest that covers it, else the largest)
+// until it has been asked for a few frames running; only then (or with no
+// raster at all) is it rasterised. Rasters that frames made and nine-slices
+// not drawn for a while are let go. Opaque pictures are drawn
 // without blending, and a frame that starts with an opaque picture over the
 // whole screen (a backdrop) is not cleared first. Mirrored pictures and
 // nine-slices are made once at their size and then copied. Texts are drawn
@@ -108,6 +110,8 @@ class SdlRenderer : public IRenderer {
     int askedWidth = 0, askedHeight = 0;  // the cache key
     int width = 0, height = 0;            // of the texture
     bool opaque = false;
+    bool prepared = false;                // kept for good; else let go when unused
+    mutable std::uint64_t usedFrame = 0;
     TexturePtr texture;
     // Mirrored copies, made the first time they are drawn: the software
     // renderer mirrors through its slow turning path on every draw.
@@ -116,13 +120,18 @@ class SdlRenderer : public IRenderer {
     // frame copies one texture instead of stretching eight parts.
     mutable std::vector<Sliced> sliced;
   };
+  // A size without its own raster, asked for `frames` frames running up to `frame`.
+  struct Miss {
+    int width = 0, height = 0;
+    std::uint64_t frame = 0;
+    int frames = 0;
+  };
   struct Picture {
     bool resolved = false;
     std::filesystem::path file;
     float aspect = -1;  // below 0 not read yet
     std::vector<Raster> rasters;
-    int missedWidth = 0, missedHeight = 0;  // drawn scaled in frame `missedFrame`
-    std::uint64_t missedFrame = 0;
+    std::vector<Miss> misses;  // sizes drawn from another raster lately
   };
   struct RunKey {
     std::string text;
@@ -143,7 +152,7 @@ class SdlRenderer : public IRenderer {
 
   Picture& PictureOf(SpriteId sprite);
   const Raster* Find(const Picture& picture, int width, int height) const;
-  const Raster& Rasterise(SpriteId sprite, int width, int height);
+  Raster& Rasterise(SpriteId sprite, int width, int height);
   const Raster& RasterFor(SpriteId sprite, int width, int height);
   SDL_Texture* Oriented(const Raster& raster, bool flipX, bool flipY);
   // Made from the image, whose pixels it reorders on the way.
@@ -157,6 +166,7 @@ class SdlRenderer : public IRenderer {
                         const int srcY[4]);
   void DrawRuns(const TextDraw& draw, bool outline);
   void ReadBack();
+  void LetGoOfUnused();
 
   SDL_Renderer* renderer_;
   std::uint32_t opaqueFormat_ = 0;  // the texture format of opaque pictures

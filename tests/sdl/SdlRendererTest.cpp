@@ -256,19 +256,64 @@ TEST_F(SdlRendererTest, AnUnpreparedSizeIsDrawnScaledUntilItStays) {
   EXPECT_EQ(renderer().rasterCount(), 1u);
   struct Step {
     float side;
+    int frames;  // drawn so many frames running; the last one is looked at
     int rasterised, scaled;
   };
-  // A passing size comes from the larger raster; a size asked twice running
-  // gets its own; with nothing larger it is made at once.
-  const Step steps[] = {{40, 0, 0}, {30, 0, 1}, {30, 1, 0}, {30, 0, 0}, {35, 0, 1}, {50, 1, 0}, {50, 0, 0}};
+  // A passing size is stretched from the smallest raster that covers it, else
+  // from the largest; a size that stays a dozen frames gets its own.
+  const Step steps[] = {{40, 1, 0, 0}, {30, 1, 0, 1}, {30, 10, 0, 1}, {30, 1, 1, 0}, {30, 1, 0, 0},
+                        {35, 1, 0, 1}, {50, 1, 0, 1}, {50, 11, 1, 0}, {50, 1, 0, 0}, {45, 1, 0, 1}};
   for (const Step& s : steps) {
-    const RgbaImage& f = Frame([&](SdlRenderer& r) { r.DrawSprite(Draw("red.svg", {0, 0, s.side, s.side})); });
+    const RgbaImage* f = nullptr;
+    for (int i = 0; i < s.frames; ++i) {
+      f = &Frame([&](SdlRenderer& r) { r.DrawSprite(Draw("red.svg", {0, 0, s.side, s.side})); });
+    }
     EXPECT_EQ(renderer().lastFrame().rasterised, s.rasterised) << s.side;
     EXPECT_EQ(renderer().lastFrame().scaled, s.scaled) << s.side;
+    EXPECT_EQ(renderer().WantsRedraw(), s.scaled > 0) << s.side;
     const int edge = static_cast<int>(s.side) - 1;
-    ExpectNear(PixelAt(f, edge, edge), kRed, 8, "drawn at " + std::to_string(edge));
-    ExpectNear(PixelAt(f, edge + 2, edge + 2), kBlack, 0, "outside " + std::to_string(edge));
+    ExpectNear(PixelAt(*f, edge, edge), kRed, 8, "drawn at " + std::to_string(edge));
+    ExpectNear(PixelAt(*f, edge + 2, edge + 2), kBlack, 0, "outside " + std::to_string(edge));
   }
+  // A picture with no raster at all is made at once.
+  Frame([&](SdlRenderer& r) { r.DrawSprite(Draw("white.svg", {0, 0, 20, 20})); });
+  EXPECT_EQ(renderer().lastFrame().rasterised, 1);
+}
+
+// A figure that breathes, a logo that pops: every size they pass through,
+// even one held for a few frames, comes from the rasters there are.
+TEST_F(SdlRendererTest, SizesAnAnimationPassesThroughAreNotKept) {
+  renderer().Prepare(engine::InternSprite("red.svg"), 40, 40);
+  for (int frame = 0; frame < 240; ++frame) {
+    // Up and down between 36 and 44 pixels, each size held three frames.
+    const int step = frame / 3 % 16;
+    const float side = static_cast<float>(36 + (step < 8 ? step : 16 - step));
+    Frame([&](SdlRenderer& r) { r.DrawSprite(Draw("red.svg", {10, 10, side, side})); });
+  }
+  EXPECT_EQ(renderer().rasterCount(), 1u);
+}
+
+// What frames made for pictures no longer shown goes after a while; what
+// the loading prepared stays.
+TEST_F(SdlRendererTest, RastersFramesMadeAreLetGoWhenNoLongerDrawn) {
+  renderer().Prepare(engine::InternSprite("red.svg"), 40, 40);
+  renderer().Prepare(engine::InternSprite("quads.svg"), 30, 30);
+  Frame([&](SdlRenderer& r) {
+    r.DrawSprite(Draw("white.svg", {0, 0, 20, 20}));
+    SpriteDraw panel = Draw("frame.svg", {0, 0, 90, 60});
+    panel.sliceBorder = 0.25f;
+    panel.slicePixels = 10;
+    r.DrawSprite(panel);
+  });
+  EXPECT_EQ(renderer().rasterCount(), 4u);
+  for (int frame = 0; frame < 1000; ++frame) {
+    renderer().BeginFrame({0, 0, 0, 1});
+    renderer().DrawSprite(Draw("red.svg", {0, 0, 40, 40}));
+    renderer().EndFrame();
+  }
+  EXPECT_EQ(renderer().rasterCount(), 2u) << "the prepared rasters";
+  Frame([&](SdlRenderer& r) { r.DrawSprite(Draw("quads.svg", {0, 0, 30, 30})); });
+  EXPECT_EQ(renderer().lastFrame(), shots::kNothingMade);
 }
 
 TEST_F(SdlRendererTest, AMissingOrUnreadablePictureNamesItsFile) {
