@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Wav.h"
 
 namespace engine {
 namespace {
@@ -16,6 +19,9 @@ namespace {
 constexpr int kVoiceChannels = 16;
 constexpr int kFirstShotChannels = 16;
 constexpr int kMostChannels = 64;
+// Clips longer than this on disk (the themes) are read when they are first
+// played and let go once nothing plays them; the rest are read at once.
+constexpr std::uintmax_t kReadOnPlay = 1u << 20;
 
 bool g_open = false;
 
@@ -23,7 +29,10 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 bool OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // The game's clips are mono, 16 bits at 44.1 kHz: mixed in their own
+  // format, a loaded clip is its file's samples, not a converted copy four
+  // times the size; SDL widens the mix for the device.
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -72,13 +81,39 @@ Mix_Chunk& SdlAudioDevice::Chunk(const std::string& path) {
   return *chunks_.emplace(path, chunk).first->second;
 }
 
+bool SdlAudioDevice::ReadOnPlay(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  return !ec && size > kReadOnPlay;
+}
+
+void SdlAudioDevice::LetGoOfSilentThemes() {
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    bool playing = false;
+    for (int ch = 0; ch < channels_ && !playing; ++ch) {
+      playing = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.get();
+    }
+    if (!playing && readOnPlay_.contains(it->first)) {
+      it = chunks_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 float SdlAudioDevice::LengthOf(const Mix_Chunk& chunk) const {
   return static_cast<float>(chunk.alen / static_cast<Uint32>(bytesPerFrame_)) / static_cast<float>(frequency_);
 }
 
 AudioClip SdlAudioDevice::Load(std::string_view path) {
   const std::string key(path);
-  return {key, LengthOf(Chunk(key))};
+  const std::filesystem::path file = Resources::Require(key);
+  if (!ReadOnPlay(file)) return {key, LengthOf(Chunk(key))};
+  // Its length from its header; its samples when it plays.
+  const std::optional<WavInfo> info = ReadWavInfo(file);
+  if (!info) throw std::runtime_error("unreadable sound: " + key);
+  readOnPlay_.insert(key);
+  return {key, info->seconds()};
 }
 
 VoiceId SdlAudioDevice::OpenVoice() {
@@ -106,6 +141,7 @@ void SdlAudioDevice::CountMixed(int, void*, int len, void* voice) {
 
 void SdlAudioDevice::Play(VoiceId id, const AudioClip& clip, float volume, bool loop) {
   Voice& v = Get(id);
+  LetGoOfSilentThemes();
   Mix_Chunk& chunk = Chunk(clip.path);
   Mix_HaltChannel(v.channel);
   v.mixed = 0;
@@ -120,7 +156,10 @@ void SdlAudioDevice::Play(VoiceId id, const AudioClip& clip, float volume, bool 
 
 void SdlAudioDevice::SetVolume(VoiceId id, float volume) { Mix_Volume(Get(id).channel, MixVolume(volume)); }
 
-void SdlAudioDevice::Stop(VoiceId id) { Mix_HaltChannel(Get(id).channel); }
+void SdlAudioDevice::Stop(VoiceId id) {
+  Mix_HaltChannel(Get(id).channel);
+  LetGoOfSilentThemes();
+}
 
 bool SdlAudioDevice::IsPlaying(VoiceId id) const { return Mix_Playing(Get(id).channel) != 0; }
 

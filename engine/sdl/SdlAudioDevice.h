@@ -3,7 +3,9 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +29,8 @@ class SdlAudioDevice : public IAudioDevice {
   // The SDL audio driver in use ("pulseaudio", "alsa", "dummy", "disk", ...).
   const std::string& driver() const { return driver_; }
 
-  // A missing or unreadable clip throws naming its path.
+  // A missing or unreadable clip throws naming its path. Long clips (the
+  // themes) are read when they first play and let go when nothing plays them.
   AudioClip Load(std::string_view path) override;
   VoiceId OpenVoice() override;
   void CloseVoice(VoiceId voice) override;
@@ -51,6 +54,8 @@ class SdlAudioDevice : public IAudioDevice {
   };
   static void CountMixed(int channel, void* stream, int len, void* voice);
   Mix_Chunk& Chunk(const std::string& path);
+  static bool ReadOnPlay(const std::filesystem::path& file);
+  void LetGoOfSilentThemes();
   float LengthOf(const Mix_Chunk& chunk) const;
   Voice& Get(VoiceId voice) const;
   int FreeShotChannel();
@@ -60,6 +65,7 @@ class SdlAudioDevice : public IAudioDevice {
   int bytesPerFrame_ = 0;
   int channels_ = 0;  // mixing channels allocated; the first kVoiceChannels serve voices
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
+  std::set<std::string, std::less<>> readOnPlay_;  // clips read when they play
   std::map<VoiceId, std::unique_ptr<Voice>> voices_;
   std::vector<bool> voiceChannelTaken_;
   VoiceId nextVoice_ = 1;

@@ -108,6 +108,31 @@ TEST_F(SdlAudioTest, AVoicePlaysItsClipToTheEndOrUntilStopped) {
   device.CloseVoice(voice);
 }
 
+// A theme is read when it plays, and read again when it plays after nothing
+// played it for a while; another clip playing meanwhile leaves it playing.
+TEST_F(SdlAudioTest, ALongClipPlaysWheneverItIsPlayedAgain) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  // 15 s of a constant level: more than a megabyte on disk.
+  engine::WriteWav(folder.path() / "sounds" / "Theme.wav", std::vector<std::int16_t>(15 * kRate, kLevel), kRate);
+  engine::SdlAudioDevice device;
+  const engine::AudioClip theme = device.Load("sounds/Theme.wav");
+  EXPECT_NEAR(theme.length, 15.0f, 1e-3);
+  const engine::AudioClip block = device.Load("sounds/Block.wav");
+  const engine::VoiceId music = device.OpenVoice(), effects = device.OpenVoice();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    device.Play(music, theme, 1.0f, false);
+    device.Play(effects, block, 1.0f, false);
+    device.Stop(effects);
+    EXPECT_TRUE(device.IsPlaying(music));
+    ASSERT_TRUE(WaitFor([&] { return device.Time(music) > 0.05f; }));
+    device.Stop(music);
+    EXPECT_FALSE(device.IsPlaying(music));
+  }
+  std::filesystem::remove(folder.path() / "sounds" / "Theme.wav");
+  EXPECT_THROW(device.Play(music, theme, 1.0f, false), std::runtime_error) << "it is read again, from its file";
+}
+
 TEST_F(SdlAudioTest, WithoutASoundDeviceItRunsSilentOnTheDummyDriverAndSaysSoOnce) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   std::vector<std::string> lines;
@@ -150,9 +175,10 @@ TEST_F(SdlAudioTest, TheMixHoldsVoicesAtTheirVolumeAndOneShotsOverlapping) {
     else if (s == kLevel * 2) ++doubled;
     else if (s != 0 && s != kLevel) ++other;
   }
-  // Stereo: two samples a frame. The level can step at a mixing buffer's edge.
-  EXPECT_NEAR(half, 2 * kRate / 5, 2 * 1024);
-  EXPECT_GT(doubled, kRate / 5);
+  // Mono, as the clips are: one sample a frame. The level can step at a
+  // mixing buffer's edge.
+  EXPECT_NEAR(half, kRate / 5, 1024);
+  EXPECT_GT(doubled, kRate / 10);
   EXPECT_EQ(other, 0);
 }
 
