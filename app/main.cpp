@@ -2,6 +2,8 @@
 // frame loop at the display's rate, starting at the loading screen. Without a
 // display, with a picture, font or sound missing, or with a manager that
 // cannot start, it says why in one line and exits with 1.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,6 +45,9 @@ std::vector<std::filesystem::path> AssetRoots() {
 
 // The exit status: 1 when start-up stopped at a manager (the loader has said which).
 int Run() {
+  // A picture of a megabyte or more gets pages of its own, so one let go
+  // gives its memory back at once, whatever was allocated after it.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   engine::Resources::SetRoots(AssetRoots());
   engine::sdl::SdlWindow window;
   std::optional<engine::DesktopAnalytics> analytics;

@@ -33,8 +33,12 @@ void CheckSize(const std::filesystem::path& file, int width, int height) {
 }
 
 // The rasteriser's byte order is its own business: always hand out RGBA.
+// Pixels already in that order are copied once, not converted first.
 RgbaImage ToRgba(SurfacePtr loaded, const std::filesystem::path& file) {
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  SurfacePtr rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                        ? std::move(loaded)
+                        : SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  loaded.reset();
   if (!rgba) Fail("cannot convert picture", file);
   RgbaImage image(rgba->w, rgba->h);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
