@@ -15,8 +15,9 @@ namespace {
 // Glyph runs not drawn for this many frames are let go (a few seconds).
 constexpr std::uint64_t kRunLifetime = 300;
 // A size no picture was prepared at is rasterised once it has been asked
-// for this many frames running; until then it is drawn stretched from a
-// raster of another size. A size a tween passes through is never kept.
+// for this many frames running, or at once when no raster of the picture
+// covers it or is at least three quarters of it; until then it is drawn
+// stretched from one that is. A size a tween passes through is not kept.
 constexpr int kSteadyFrames = 12;
 // Rasters that frames made, and nine-slices, not drawn for this many frames
 // are let go, those of a megabyte or more (a panel, a backdrop) after a
@@ -184,13 +185,21 @@ SdlRenderer::TexturePtr SdlRenderer::TargetLike(SDL_Texture* model, int width, i
   return texture;
 }
 
-SdlRenderer::Raster& SdlRenderer::Rasterise(SpriteId sprite, int width, int height) {
-  const float aspect = SpriteAspect(sprite);
-  Picture& p = pictures_[sprite];
+bool SdlRenderer::Fitted(SpriteId sprite, int width, int height) {
   // A square raster of a picture that is not square is a nine-slice's: the
   // picture fitted inside, its frame equally thick both ways.
-  const bool fitted = width == height && aspect > 0 && std::abs(aspect - 1.0f) > 0.01f;
-  RgbaImage image = fitted ? RasterizeSvg(p.file, width, height) : RasterizeSvgFilled(p.file, width, height);
+  const float aspect = SpriteAspect(sprite);
+  return width == height && aspect > 0 && std::abs(aspect - 1.0f) > 0.01f;
+}
+
+SdlRenderer::Raster& SdlRenderer::Rasterise(SpriteId sprite, int width, int height) {
+  const std::filesystem::path& file = PictureOf(sprite).file;
+  RgbaImage image =
+      Fitted(sprite, width, height) ? RasterizeSvg(file, width, height) : RasterizeSvgFilled(file, width, height);
+  return Keep(sprite, width, height, image);
+}
+
+SdlRenderer::Raster& SdlRenderer::Keep(SpriteId sprite, int width, int height, RgbaImage& image) {
   Raster r;
   r.askedWidth = width;
   r.askedHeight = height;
@@ -198,6 +207,7 @@ SdlRenderer::Raster& SdlRenderer::Rasterise(SpriteId sprite, int width, int heig
   r.height = image.height;
   r.opaque = Opaque(image);
   r.texture = Texture(image, r.opaque);
+  Picture& p = pictures_[sprite];
   p.rasters.push_back(std::move(r));
   return p.rasters.back();
 }
@@ -205,7 +215,35 @@ SdlRenderer::Raster& SdlRenderer::Rasterise(SpriteId sprite, int width, int heig
 // A raster a frame made before (the loading screen's own pictures) stays one
 // that frames made: it goes once it is no longer drawn.
 void SdlRenderer::Prepare(SpriteId sprite, int width, int height) {
-  if (!Find(PictureOf(sprite), width, height)) Rasterise(sprite, width, height).prepared = true;
+  if (Find(PictureOf(sprite), width, height)) return;
+  if (!worker_) {
+    Rasterise(sprite, width, height).prepared = true;
+    return;
+  }
+  const Queued key{sprite, width, height};
+  if (std::find(queued_.begin(), queued_.end(), key) != queued_.end()) return;
+  queued_.push_back(key);
+  worker_->Push({sprite, width, height, pictures_[sprite].file, Fitted(sprite, width, height)});
+}
+
+void SdlRenderer::PrepareInBackground() {
+  if (!worker_) worker_ = std::make_unique<RasterWorker>();
+}
+
+void SdlRenderer::TakePrepared() {
+  for (RasterWorker::Result& done : worker_->Take()) {
+    const RasterWorker::Job& j = done.job;
+    std::erase(queued_, Queued{j.sprite, j.width, j.height});
+    if (!done.error.empty()) throw std::runtime_error(done.error);
+    // A frame that could not wait made it already.
+    if (!Find(pictures_[j.sprite], j.width, j.height)) Keep(j.sprite, j.width, j.height, done.image).prepared = true;
+  }
+}
+
+void SdlRenderer::FinishPreparing() {
+  if (!worker_) return;
+  worker_->Wait();
+  TakePrepared();
 }
 
 const SdlRenderer::Raster& SdlRenderer::RasterFor(SpriteId sprite, int width, int height) {
@@ -227,12 +265,14 @@ const SdlRenderer::Raster& SdlRenderer::RasterFor(SpriteId sprite, int width, in
     miss->frame = frame_;
     running = miss->frames;
   }
-  if (running < kSteadyFrames && !p.rasters.empty()) {
+  if (running < kSteadyFrames) {
     // A passing size (a tween, a pop, a figure breathing) is drawn stretched
-    // from the smallest raster that covers it, else from the largest.
+    // from the smallest raster that covers it, else from the largest that is
+    // not much smaller.
     const Raster* best = nullptr;
     for (const Raster& r : p.rasters) {
       const bool covers = r.width >= width && r.height >= height;
+      if (!covers && (4 * r.width < 3 * width || 4 * r.height < 3 * height)) continue;
       const bool bestCovers = best && best->width >= width && best->height >= height;
       const int area = r.width * r.height;
       if (!best || (covers && (!bestCovers || area < best->width * best->height)) ||
@@ -240,9 +280,11 @@ const SdlRenderer::Raster& SdlRenderer::RasterFor(SpriteId sprite, int width, in
         best = &r;
       }
     }
-    best->usedFrame = frame_;
-    ++counts_.scaled;
-    return *best;
+    if (best) {
+      best->usedFrame = frame_;
+      ++counts_.scaled;
+      return *best;
+    }
   }
   std::erase_if(p.misses, [&](const Miss& m) { return m.width == width && m.height == height; });
   ++counts_.rasterised;
@@ -290,6 +332,7 @@ SDL_Texture* SdlRenderer::Oriented(const Raster& r, bool flipX, bool flipY) {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+  if (worker_) TakePrepared();
   ++frame_;
   counts_ = {};
   box_ = letterbox();

@@ -6,9 +6,9 @@
 // Pictures are rasterised at the pixel size they are drawn at and cached by
 // sprite and size: Prepare fills the cache while loading, so a frame only
 // draws. A size no frame was prepared for is drawn stretched from another
-// raster of the same picture (the smallest that covers it, else the largest)
-// until it has been asked for a few frames running; only then (or with no
-// raster at all) is it rasterised. Rasters that frames made and nine-slices
+// raster of the same picture (the smallest that covers it, else the largest
+// of at least three quarters of it) until it has been asked for a few frames
+// running; only then (or with no such raster) is it rasterised. Rasters that frames made and nine-slices
 // not drawn for a while are let go. Opaque pictures are drawn
 // without blending, and a frame that starts with an opaque picture over the
 // whole screen (a backdrop) is not cleared first. Mirrored pictures and
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "engine/sdl/RasterWorker.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SvgRaster.h"
 
@@ -69,8 +70,15 @@ class SdlRenderer : public IRenderer {
   void DrawSprite(const SpriteDraw& draw) override;
   void DrawText(const TextDraw& draw) override;
   void FillRect(Rect rect, Color color) override;
-  // A missing or unreadable picture throws naming it.
+  // A missing or unreadable picture throws naming it: at once, or after
+  // PrepareInBackground when its raster comes back.
   void Prepare(SpriteId sprite, int width, int height) override;
+  // From now on Prepare hands the rasterising to a thread of its own and
+  // returns at once; the rasters come back as textures at the start of the
+  // next frames (the SDL renderer is only used on this thread).
+  void PrepareInBackground();
+  // Returns when every picture asked for is ready to draw.
+  void FinishPreparing();
   float SpriteAspect(SpriteId sprite) override;
   const ITextMeasurer& measurer() const override { return fonts_; }
   // While a picture is drawn stretched from a raster of another size.
@@ -153,6 +161,9 @@ class SdlRenderer : public IRenderer {
   Picture& PictureOf(SpriteId sprite);
   const Raster* Find(const Picture& picture, int width, int height) const;
   Raster& Rasterise(SpriteId sprite, int width, int height);
+  bool Fitted(SpriteId sprite, int width, int height);
+  Raster& Keep(SpriteId sprite, int width, int height, RgbaImage& image);
+  void TakePrepared();
   const Raster& RasterFor(SpriteId sprite, int width, int height);
   SDL_Texture* Oriented(const Raster& raster, bool flipX, bool flipY);
   // Made from the image, whose pixels it reorders on the way.
@@ -182,6 +193,13 @@ class SdlRenderer : public IRenderer {
   FrameCounts counts_, last_;
   bool capture_ = false;
   RgbaImage captured_;
+  struct Queued {
+    SpriteId sprite;
+    int width, height;
+    friend bool operator==(const Queued&, const Queued&) = default;
+  };
+  std::vector<Queued> queued_;  // handed to the worker, not back yet
+  std::unique_ptr<RasterWorker> worker_;  // last: it stops first
 };
 
 }  // namespace engine::sdl

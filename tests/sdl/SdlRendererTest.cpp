@@ -260,9 +260,11 @@ TEST_F(SdlRendererTest, AnUnpreparedSizeIsDrawnScaledUntilItStays) {
     int rasterised, scaled;
   };
   // A passing size is stretched from the smallest raster that covers it, else
-  // from the largest; a size that stays a dozen frames gets its own.
+  // from the largest of three quarters of it or more; a size that stays a
+  // dozen frames gets its own, and one far larger than any is made at once.
   const Step steps[] = {{40, 1, 0, 0}, {30, 1, 0, 1}, {30, 10, 0, 1}, {30, 1, 1, 0}, {30, 1, 0, 0},
-                        {35, 1, 0, 1}, {50, 1, 0, 1}, {50, 11, 1, 0}, {50, 1, 0, 0}, {45, 1, 0, 1}};
+                        {35, 1, 0, 1}, {50, 1, 0, 1}, {50, 11, 1, 0}, {50, 1, 0, 0}, {45, 1, 0, 1},
+                        {80, 1, 1, 0}, {80, 1, 0, 0}};
   for (const Step& s : steps) {
     const RgbaImage* f = nullptr;
     for (int i = 0; i < s.frames; ++i) {
@@ -314,6 +316,33 @@ TEST_F(SdlRendererTest, RastersFramesMadeAreLetGoWhenNoLongerDrawn) {
   EXPECT_EQ(renderer().rasterCount(), 2u) << "the prepared rasters";
   Frame([&](SdlRenderer& r) { r.DrawSprite(Draw("quads.svg", {0, 0, 30, 30})); });
   EXPECT_EQ(renderer().lastFrame(), shots::kNothingMade);
+}
+
+// Pictures prepared on the worker come back as textures by the time
+// preparing is finished; one that cannot be read is named then.
+TEST_F(SdlRendererTest, PicturesPreparedInTheBackgroundAreReadyWhenPreparingFinishes) {
+  renderer().PrepareInBackground();
+  for (int i = 0; i < 2; ++i) {
+    renderer().Prepare(engine::InternSprite("red.svg"), 40, 40);
+    renderer().Prepare(engine::InternSprite("quads.svg"), 30, 30);
+  }
+  renderer().FinishPreparing();
+  EXPECT_EQ(renderer().rasterCount(), 2u);
+  const RgbaImage& f = Frame([&](SdlRenderer& r) {
+    r.DrawSprite(Draw("red.svg", {0, 0, 40, 40}));
+    r.DrawSprite(Draw("quads.svg", {50, 50, 30, 30}));
+  });
+  EXPECT_EQ(renderer().lastFrame(), shots::kNothingMade);
+  ExpectNear(PixelAt(f, 20, 20), kRed, 0, "the red square");
+  ExpectNear(PixelAt(f, 55, 75), kBlue, 0, "the quads' blue quarter");
+
+  renderer().Prepare(engine::InternSprite("garbage.svg"), 20, 20);
+  try {
+    renderer().FinishPreparing();
+    ADD_FAILURE() << "a picture that is none was prepared";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("garbage.svg"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(SdlRendererTest, AMissingOrUnreadablePictureNamesItsFile) {
