@@ -12,17 +12,22 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Analytics.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/SceneRenderer.h"
+#include "engine/sdl/ResourceCheck.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlWindow.h"
 #include "presentation/GameScene.h"
+#include "presentation/assets/GameArt.h"
+#include "presentation/sound/SoundSetup.h"
 #include "presentation/startup/StartLoader.h"
 #include "progress/career/AnalyticsProcessor.h"
 
@@ -56,10 +61,20 @@ int Run() {
   AnalyticsProcessor::service = &*analytics;
 
   const GameScene game = BuildGameScene(engine.scene());
+  // Every picture and sound the game may ask for, read once while the
+  // loading screen waits: one that is missing or unreadable ends start-up.
+  const engine::sdl::ResourceCheck check(GameArt::AllResourcePaths(), AllSoundPaths());
   engine::SceneRenderer drawer;
-  // The first frames draw the loading screen's few pictures as they come;
-  // the rest are made while its bar fills.
-  game.startLoader->preparePictures = [&] { drawer.Prepare(engine.scene(), window.renderer()); };
+  // The first frame draws the loading screen's few pictures; the rest are
+  // rasterised on a thread of their own while its bar fills, and the loader
+  // waits for them and for the check after the last manager.
+  window.renderer().PrepareInBackground();
+  game.startLoader->preparePictures = [&] {
+    drawer.Prepare(engine.scene(), window.renderer());
+    window.renderer().FinishPreparing();
+    if (const auto fault = check.Wait()) throw std::runtime_error(*fault);
+  };
+  bool firstFrame = true;
 
   using Clock = std::chrono::steady_clock;
   using std::chrono::microseconds;
@@ -76,6 +91,8 @@ int Run() {
     if (window.TakeRedraw()) drawer.Invalidate();
     // A frame like the last one shown is neither drawn nor presented.
     const bool drawn = drawer.RenderChanged(engine.scene(), window.renderer());
+    if (std::exchange(firstFrame, false)) drawer.Prepare(engine.scene(), window.renderer());
+    if (const auto fault = check.Fault()) throw std::runtime_error(*fault);
 
     // The game's frame rate, or the display's when that is lower; a frame
     // presented with vsync has waited for the display already.

@@ -47,6 +47,8 @@ std::optional<WavInfo> ReadHeader(std::istream& in, std::uint32_t& dataBytes) {
       if (!info) return std::nullopt;
       dataBytes = size;
       info->frames = size / static_cast<std::uint32_t>(blockAlign);
+      info->dataBegin = static_cast<std::uint64_t>(in.tellg());
+      info->dataBytes = size;
       return info;
     } else {
       in.seekg(size + (size & 1), std::ios::cur);

@@ -14,6 +14,7 @@ struct WavInfo {
   int channels = 0;
   int bitsPerSample = 0;
   std::size_t frames = 0;
+  std::uint64_t dataBegin = 0, dataBytes = 0;  // where the samples lie in the file
   float seconds() const { return sampleRate > 0 ? static_cast<float>(frames) / static_cast<float>(sampleRate) : 0; }
 };
 

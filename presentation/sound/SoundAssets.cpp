@@ -51,3 +51,9 @@ void SoundAssets::LoadClips(engine::IAudioDevice& device) {
 }
 
 std::string SoundAssets::ClipPath(Sounds sound) { return std::string("sounds/") + FieldOf(sound).name + ".wav"; }
+
+std::vector<std::string> SoundAssets::ClipPaths() {
+  std::vector<std::string> paths;
+  for (const Field& f : kFields) paths.push_back(ClipPath(f.sound));
+  return paths;
+}

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/flow/Sounds.h"
 #include "engine/Audio.h"
@@ -23,4 +24,6 @@ class SoundAssets : public engine::Component {
   // Fills every field from its file, "sounds/<member>.wav".
   void LoadClips(engine::IAudioDevice& device);
   static std::string ClipPath(Sounds sound);
+  // Every field's file, in field order.
+  static std::vector<std::string> ClipPaths();
 };

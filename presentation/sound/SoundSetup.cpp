@@ -24,3 +24,9 @@ SoundManager& AddSoundManager(engine::GameObject& managers) {
   manager.mainTheme = &theme;
   return manager;
 }
+
+std::vector<std::string> AllSoundPaths() {
+  std::vector<std::string> paths = SoundAssets::ClipPaths();
+  paths.insert(paths.end(), kMainThemePaths.begin(), kMainThemePaths.end());
+  return paths;
+}
