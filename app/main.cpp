@@ -20,6 +20,7 @@
 
 #include "engine/Analytics.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneRenderer.h"
 #include "engine/sdl/ResourceCheck.h"
@@ -55,6 +56,7 @@ int Run() {
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   engine::Resources::SetRoots(AssetRoots());
   engine::sdl::SdlWindow window;
+  engine::Log::Line("renderer: " + window.rendererName() + " (" + window.rendererReason() + ")");
   std::optional<engine::DesktopAnalytics> analytics;
   engine::Engine engine(std::make_unique<engine::DesktopDevice>(), engine::OpenSdlAudio());
   analytics.emplace(engine.device().PersistentDataPath());
@@ -90,7 +92,16 @@ int Run() {
     engine.RunFrameMicros(dt);
     if (window.TakeRedraw()) drawer.Invalidate();
     // A frame like the last one shown is neither drawn nor presented.
+    const auto drawStart = Clock::now();
     const bool drawn = drawer.RenderChanged(engine.scene(), window.renderer());
+    if (drawn && window.renderer().lastFrame() == engine::sdl::FrameCounts{} &&
+        window.FrameShown(std::chrono::duration<double>(Clock::now() - drawStart).count())) {
+      // Too slow to keep up: everything again on the software renderer.
+      engine::Log::Line("renderer: " + window.rendererName() + " (" + window.rendererReason() + ")");
+      window.renderer().PrepareInBackground();
+      drawer.Invalidate();
+      drawer.Prepare(engine.scene(), window.renderer());
+    }
     if (std::exchange(firstFrame, false)) drawer.Prepare(engine.scene(), window.renderer());
     if (const auto fault = check.Fault()) throw std::runtime_error(*fault);
 

@@ -4,14 +4,59 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 namespace engine::sdl {
 namespace {
 
 std::string Why() { return SDL_GetError(); }
 
+// Frames timed before an accelerated renderer is judged.
+constexpr std::size_t kTimedFrames = 30;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// GL_RENDERER of the OpenGL context the renderer made current; empty when
+// it draws with something else.
+std::string GlRendererOf(const std::string& rendererName) {
+  if (rendererName.rfind("opengl", 0) != 0) return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 }  // namespace
+
+RendererChoice ChooseRenderer(const RendererFacts& f) {
+  const std::string asked = Lower(f.asked);
+  if (asked == "software") return {true, "SDL_RENDER_DRIVER asks for it"};
+  if (f.name.empty()) return {true, "no accelerated renderer could be made"};
+  if (!asked.empty()) return {false, "SDL_RENDER_DRIVER asks for it"};
+  if (f.softwareFlag || f.name == "software") return {true, f.name + " draws in software"};
+  const std::string gl = Lower(f.glRenderer);
+  for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+    if (gl.find(rasteriser) != std::string::npos) {
+      return {true, f.name + " would draw with " + f.glRenderer + ", a software rasteriser: there is no GPU driver"};
+    }
+  }
+  return {false, f.glRenderer.empty() ? "accelerated" : "on " + f.glRenderer};
+}
+
+bool FallsShortOf(int fps, std::vector<double> frameSeconds) {
+  if (fps <= 0 || frameSeconds.empty()) return false;
+  const auto middle = frameSeconds.begin() + static_cast<std::ptrdiff_t>(frameSeconds.size() / 2);
+  std::nth_element(frameSeconds.begin(), middle, frameSeconds.end());
+  // A quarter over a frame's time: a renderer that keeps up waits for the
+  // display and no longer.
+  return *middle > 1.25 / fps;
+}
 
 ScreenSize FitPortrait(int width, int height) {
   if (width <= 0 || height <= 0) return {0, 0};
@@ -60,23 +105,34 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
       SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool software = driver && SDL_strcasecmp(driver, "software") == 0;
-    // The software renderer presents through a window surface; SDL's default
-    // of accelerating that surface costs more than the whole frame.
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdlRenderer_ = SDL_CreateRenderer(
-        window_, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlRenderer_ && !software) {
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    fonts_ = options.fonts;
+    const char* askedRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    RendererFacts facts;
+    facts.asked = askedRenderer ? askedRenderer : "";
+    if (SDL_strcasecmp(facts.asked.c_str(), "software") != 0) {
+      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
-    if (!sdlRenderer_) throw std::runtime_error("cannot draw in the game window (" + Why() + ")");
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdlRenderer_, &info);
-    rendererName_ = info.name ? info.name : "";
-    // The software renderer claims vsync but presents at once.
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && rendererName_ != "software";
+    const std::string unmade = sdlRenderer_ ? "" : Why();
+    if (sdlRenderer_) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(sdlRenderer_, &info);
+      facts.name = info.name ? info.name : "";
+      facts.softwareFlag = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+      facts.glRenderer = GlRendererOf(facts.name);
+      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    const RendererChoice choice = ChooseRenderer(facts);
+    rendererReason_ = choice.why;
+    if (!sdlRenderer_ && SDL_strcasecmp(facts.asked.c_str(), "software") != 0) rendererReason_ += " (" + unmade + ")";
+    if (choice.software) {
+      if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+      sdlRenderer_ = nullptr;
+      MakeSoftwareRenderer();
+    } else {
+      rendererName_ = facts.name;
+      // Only a renderer the window chose itself is judged by its frames.
+      timing_ = facts.asked.empty();
+    }
 
     // The game's pixels are the drawable's as the window opens.
     SDL_PumpEvents();
@@ -89,6 +145,35 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw;
   }
+}
+
+void SdlWindow::MakeSoftwareRenderer() {
+  // The software renderer presents through a window surface; SDL's default
+  // of accelerating that surface costs more than the whole frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) throw std::runtime_error("cannot draw in the game window (" + Why() + ")");
+  rendererName_ = "software";
+  // The software renderer claims vsync but presents at once.
+  vsync_ = false;
+}
+
+bool SdlWindow::FrameShown(double seconds) {
+  if (!timing_) return false;
+  frameSeconds_.push_back(seconds);
+  if (frameSeconds_.size() < kTimedFrames) return false;
+  timing_ = false;
+  const int fps = std::min(refreshRate(), 60);
+  if (!FallsShortOf(fps, frameSeconds_)) return false;
+  const std::string slow = rendererName_;
+  const ScreenSize logical = renderer_->OutputSize();
+  renderer_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  sdlRenderer_ = nullptr;
+  MakeSoftwareRenderer();
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, logical, fonts_);
+  rendererReason_ = slow + " fell short of " + std::to_string(fps) + " frames a second";
+  return true;
 }
 
 SdlWindow::~SdlWindow() {

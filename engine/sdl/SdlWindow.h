@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Device.h"
 #include "engine/Input.h"
@@ -38,6 +39,26 @@ struct WindowOptions {
 // The largest 9:16 size in whole pixels that fits `width` x `height`.
 ScreenSize FitPortrait(int width, int height);
 
+// What the window knows of the accelerated renderer SDL made for it.
+struct RendererFacts {
+  std::string asked;          // SDL_RENDER_DRIVER; empty when unset
+  std::string name;           // SDL's name of the renderer it made; empty when it made none
+  bool softwareFlag = false;  // SDL says it is a software renderer
+  std::string glRenderer;     // its OpenGL driver's GL_RENDERER, when it draws with OpenGL
+};
+struct RendererChoice {
+  bool software = false;  // SDL's own software renderer rather than the accelerated one
+  std::string why;
+};
+// The software renderer when it is asked for, when nothing accelerated could
+// be made, or when the accelerated one is a software rasteriser itself (no GPU
+// driver: llvmpipe, softpipe, swrast); otherwise the accelerated one. Asked
+// for by SDL_RENDER_DRIVER, a renderer is kept whatever it is.
+RendererChoice ChooseRenderer(const RendererFacts& facts);
+// Whether frames that took these times to draw and present (seconds; the
+// middle one counts) fall short of `fps` a second.
+bool FallsShortOf(int fps, std::vector<double> frameSeconds);
+
 class SdlWindow {
  public:
   // Throws NoDisplayError without a display, and names a missing font.
@@ -47,8 +68,9 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SdlRenderer& renderer() { return *renderer_; }
-  // SDL's name of the renderer in use ("software", "opengl", ...).
+  // SDL's name of the renderer in use ("software", "opengl", ...), and why.
   const std::string& rendererName() const { return rendererName_; }
+  const std::string& rendererReason() const { return rendererReason_; }
   // Presenting waits for the display; without it the frame loop paces itself.
   bool vsync() const { return vsync_; }
   // The display's refresh rate in frames a second (60 when it does not say).
@@ -63,16 +85,25 @@ class SdlWindow {
   // True once after the window lost what it showed (exposed, resized,
   // restored) since the last call: the next frame must be drawn whole.
   bool TakeRedraw() { return std::exchange(redraw_, false); }
+  // How long a frame that made nothing new took to draw and present. After
+  // the first few, an accelerated renderer that SDL_RENDER_DRIVER did not ask
+  // for and that falls short of 60 frames a second gives way to the software
+  // renderer: then true, and renderer() is a new one with nothing prepared.
+  bool FrameShown(double seconds);
 
  private:
+  void MakeSoftwareRenderer();
   Vec2 FromWindowPoint(float x, float y) const;
   Vec2 FromFinger(float x, float y) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
-  std::string rendererName_;
+  FontFiles fonts_;
+  std::string rendererName_, rendererReason_;
   bool vsync_ = false;
+  bool timing_ = false;                // frames are timed to see if they keep up
+  std::vector<double> frameSeconds_;
   bool redraw_ = false;
   using Finger = std::pair<std::int64_t, std::int64_t>;  // touch device, finger
   std::set<Finger> fingers_;                             // down now

@@ -1,7 +1,8 @@
 # Runs the game on a copy of its folders with one unit picture deleted, then
 # with one spoilt: each time it must stop during start-up, on its own, with
-# exit status 1 after one line naming the file, not later when the picture
-# is first shown (a unit of that kind appearing turns into the battle).
+# exit status 1 after one line naming the file (beside the line that says
+# which renderer draws), not later when the picture is first shown (a unit
+# of that kind appearing turns into the battle).
 set(work ${CMAKE_CURRENT_BINARY_DIR}/missing-picture)
 set(picture UnitAnims/Robots/3/Robot3.svg)
 foreach(how deleted spoilt)
@@ -17,7 +18,8 @@ foreach(how deleted spoilt)
                           SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
                           ORVANTA_ASSETS=${work}/pictures:${work}/built ${GAME}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-  string(STRIP "${out}${err}" said)
+  string(REGEX REPLACE "(^|\n)renderer: [^\n]*" "" said "${out}${err}")
+  string(STRIP "${said}" said)
   if(NOT rc EQUAL 1)
     message(FATAL_ERROR "${how}: exit ${rc}, not 1\n${said}")
   endif()

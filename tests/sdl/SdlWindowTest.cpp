@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/sdl/support/Screenshots.h"
 
@@ -34,6 +35,53 @@ TEST(SdlWindow, OpensPortraitOnTheDisplayAndDrawsItsDrawablePixels) {
   EXPECT_EQ(window.rendererName(), "software");
   EXPECT_FALSE(window.vsync());
   EXPECT_EQ(window.refreshRate(), 60);  // the driver does not say
+}
+
+TEST(SdlWindow, ChoosesTheSoftwareRendererWhereTheAcceleratedOneWouldBeSoftwareToo) {
+  struct Case {
+    const char* what;
+    engine::sdl::RendererFacts facts;
+    bool software;
+    const char* said;  // in the reason
+  };
+  const Case cases[] = {
+      {"a GPU's driver", {"", "opengl", false, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)"}, false, "Intel"},
+      {"another accelerated renderer", {"", "direct3d11", false, ""}, false, "accelerated"},
+      {"llvmpipe", {"", "opengl", false, "llvmpipe (LLVM 15.0.6, 256 bits)"}, true, "llvmpipe"},
+      {"softpipe under OpenGL ES", {"", "opengles2", false, "softpipe"}, true, "software rasteriser"},
+      {"swrast", {"", "opengl", false, "Mesa DRI swrast"}, true, "no GPU driver"},
+      {"an older software rasteriser", {"", "opengl", false, "Software Rasterizer"}, true, "software rasteriser"},
+      {"SDL says software", {"", "opengl", true, ""}, true, "software"},
+      {"nothing accelerated", {"", "", false, ""}, true, "no accelerated renderer"},
+      {"software asked for", {"software", "", false, ""}, true, "SDL_RENDER_DRIVER"},
+      {"software asked for in capitals", {"SOFTWARE", "", false, ""}, true, "SDL_RENDER_DRIVER"},
+      {"llvmpipe asked for", {"opengl", "opengl", false, "llvmpipe (LLVM 15.0.6, 256 bits)"}, false,
+       "SDL_RENDER_DRIVER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::sdl::RendererChoice choice = engine::sdl::ChooseRenderer(c.facts);
+    EXPECT_EQ(choice.software, c.software);
+    EXPECT_NE(choice.why.find(c.said), std::string::npos) << choice.why;
+  }
+}
+
+TEST(SdlWindow, AFrameTimeOverAQuarterPastTheDisplaysFallsShort) {
+  struct Case {
+    int fps;
+    std::vector<double> seconds;
+    bool short_;
+  };
+  const Case cases[] = {
+      {60, std::vector<double>(30, 0.0167), false},  // presented with vsync, in step with the display
+      {60, std::vector<double>(30, 0.004), false},
+      {60, std::vector<double>(30, 0.0334), true},   // every other vblank
+      {60, {0.001, 0.001, 0.5, 0.5, 0.001}, false},  // a stall or two count for nothing
+      {60, {0.03, 0.03, 0.001, 0.03, 0.03}, true},
+      {30, std::vector<double>(30, 0.0334), false},  // a display of 30 a second
+      {60, {}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::sdl::FallsShortOf(c.fps, c.seconds), c.short_) << c.fps;
 }
 
 TEST(SdlWindow, WithoutADisplayItSaysSo) {
