@@ -236,7 +236,9 @@ void SdlRenderer::TakePrepared() {
     std::erase(queued_, Queued{j.sprite, j.width, j.height});
     if (!done.error.empty()) throw std::runtime_error(done.error);
     // A frame that could not wait made it already.
-    if (!Find(pictures_[j.sprite], j.width, j.height)) Keep(j.sprite, j.width, j.height, done.image).prepared = true;
+    if (Find(pictures_[j.sprite], j.width, j.height)) continue;
+    Keep(j.sprite, j.width, j.height, done.image).prepared = true;
+    ++counts_.uploaded;
   }
 }
 
@@ -332,9 +334,9 @@ SDL_Texture* SdlRenderer::Oriented(const Raster& r, bool flipX, bool flipY) {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-  if (worker_) TakePrepared();
   ++frame_;
   counts_ = {};
+  if (worker_) TakePrepared();
   box_ = letterbox();
   clear_ = clear;
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -53,6 +53,7 @@ struct FrameCounts {
   int mirrored = 0;    // mirrored copies of rasters made
   int composed = 0;    // nine-slices put together at a new size
   int textRuns = 0;    // glyph runs rendered during the frame
+  int uploaded = 0;    // pictures rasterised in the background made textures
   friend bool operator==(const FrameCounts&, const FrameCounts&) = default;
 };
 
