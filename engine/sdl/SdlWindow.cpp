@@ -1,10 +1,17 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <chrono>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 
@@ -31,6 +38,86 @@ std::string GlRendererOf(const std::string& rendererName) {
   const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
   return text ? reinterpret_cast<const char*>(text) : "";
 }
+
+// The accelerated renderer SDL would pick, made in a child process: an
+// OpenGL driver loaded only to learn that it is a software rasteriser stays in
+// the process for good (some 75 MB), so the game asks without loading one.
+// Started before this process opens SDL's video, whose display connection a
+// child must not share.
+class RendererProbe {
+ public:
+  void Start() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    child_ = fork();
+    if (child_ < 0) {
+      close(fds[0]);
+      close(fds[1]);
+      return;
+    }
+    if (child_ == 0) Probe(fds[1]);
+    close(fds[1]);
+    out_ = fds[0];
+  }
+  ~RendererProbe() {
+    if (out_ >= 0) close(out_);
+    if (child_ > 0) {
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+  }
+  // What it found; no name when it found nothing or did not answer in time.
+  RendererFacts Finish() {
+    RendererFacts facts;
+    std::string said;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (out_ >= 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+      pollfd p{out_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+      char chunk[512];
+      const ssize_t n = read(out_, chunk, sizeof chunk);
+      if (n <= 0) break;
+      said.append(chunk, static_cast<std::size_t>(n));
+    }
+    std::istringstream lines(said);
+    std::string flag;
+    std::getline(lines, facts.name);
+    std::getline(lines, flag);
+    std::getline(lines, facts.glRenderer);
+    facts.softwareFlag = flag == "1";
+    return facts;
+  }
+
+ private:
+  [[noreturn]] static void Probe(int out) {
+    // Whatever SDL or a driver says in here is not the game's to say.
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+    }
+    std::string said;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+      SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+      SDL_RendererInfo info{};
+      if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name) {
+        said = std::string(info.name) + "\n" + ((info.flags & SDL_RENDERER_SOFTWARE) ? "1" : "0") + "\n" +
+               GlRendererOf(info.name) + "\n";
+      }
+    }
+    for (std::size_t at = 0; at < said.size();) {
+      const ssize_t n = write(out, said.data() + at, said.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+
+  pid_t child_ = -1;
+  int out_ = -1;
+};
 
 }  // namespace
 
@@ -77,6 +164,10 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
   if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
     throw NoDisplayError("no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   }
+  const char* askedRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const std::string renderDriver = askedRenderer ? askedRenderer : "";
+  RendererProbe probe;
+  if (renderDriver.empty()) probe.Start();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw NoDisplayError("no display to open the game window on (" + Why() + ")");
   }
@@ -106,32 +197,34 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     }
 
     fonts_ = options.fonts;
-    const char* askedRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    RendererFacts facts;
-    facts.asked = askedRenderer ? askedRenderer : "";
-    if (SDL_strcasecmp(facts.asked.c_str(), "software") != 0) {
+    // Asked for by name, a renderer is made and kept; otherwise what SDL
+    // would pick is known from the probe before anything is loaded here.
+    RendererFacts facts = renderDriver.empty() ? probe.Finish() : RendererFacts{};
+    facts.asked = renderDriver;
+    const bool software = SDL_strcasecmp(renderDriver.c_str(), "software") == 0;
+    std::string unmade = renderDriver.empty() && facts.name.empty() ? "the probe found none" : "";
+    if (!renderDriver.empty() && !software) {
       sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    }
-    const std::string unmade = sdlRenderer_ ? "" : Why();
-    if (sdlRenderer_) {
+      if (!sdlRenderer_) unmade = Why();
       SDL_RendererInfo info{};
-      SDL_GetRendererInfo(sdlRenderer_, &info);
-      facts.name = info.name ? info.name : "";
-      facts.softwareFlag = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-      facts.glRenderer = GlRendererOf(facts.name);
-      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+      if (sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) facts.name = info.name ? info.name : "";
     }
-    const RendererChoice choice = ChooseRenderer(facts);
+    RendererChoice choice = ChooseRenderer(facts);
+    if (!choice.software && !sdlRenderer_) {
+      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!sdlRenderer_) choice = {true, "no accelerated renderer could be made"}, unmade = Why();
+    }
     rendererReason_ = choice.why;
-    if (!sdlRenderer_ && SDL_strcasecmp(facts.asked.c_str(), "software") != 0) rendererReason_ += " (" + unmade + ")";
+    if (!sdlRenderer_ && !software && !unmade.empty()) rendererReason_ += " (" + unmade + ")";
     if (choice.software) {
-      if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-      sdlRenderer_ = nullptr;
       MakeSoftwareRenderer();
     } else {
-      rendererName_ = facts.name;
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(sdlRenderer_, &info);
+      rendererName_ = info.name ? info.name : "";
+      vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
       // Only a renderer the window chose itself is judged by its frames.
-      timing_ = facts.asked.empty();
+      timing_ = renderDriver.empty();
     }
 
     // The game's pixels are the drawable's as the window opens.

@@ -21,7 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The first line the game says with SDL_RENDER_DRIVER set to $1 (none when empty).
+# The first line the game says with SDL_RENDER_DRIVER set to $1 (none when
+# empty); beside it in $work/gl whether the game loaded an OpenGL driver then.
 first_line() {
   local asked=$1 line=""
   rm -rf "$work/home" && mkdir -p "$work/home"
@@ -34,6 +35,7 @@ first_line() {
     [ -n "$line" ] && break
     sleep 0.1
   done
+  grep -cE '_dri\.so|libgallium|libLLVM' "/proc/$game_pid/maps" >"$work/gl" || true
   kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
@@ -49,6 +51,9 @@ said=$(first_line "")
 echo "renderer test: by itself: $said"
 [[ $said == "renderer: software ("*"rasteriser"*")" || $said == "renderer: software (no accelerated renderer"*")" ]] ||
   fail "without a GPU driver the game should draw in software and say why, not: $said"
+# It learns what OpenGL would be without loading it: a driver loaded only to
+# be found a software rasteriser stays in the game's memory for good.
+[ "$(cat "$work/gl")" = 0 ] || fail "the game loaded an OpenGL driver it does not draw with"
 
 said=$(first_line software)
 echo "renderer test: asked for software: $said"
