@@ -67,6 +67,17 @@ class IRenderer {
   // would draw better (a picture stretched from a raster of another size
   // until its own is made): an unchanged frame is then drawn all the same.
   virtual bool WantsRedraw() const { return false; }
+
+  // A backend whose presented frame stays on the screen until the next one
+  // may be given a frame in parts: BeginFrameIn instead of BeginFrame, then
+  // for each part DrawIn with its rectangle and the draws that touch it,
+  // then EndFrame; what lies outside the parts stays as it was.
+  virtual bool KeepsFrames() const { return false; }
+  virtual void BeginFrameIn(Color clear) { BeginFrame(clear); }
+  virtual void DrawIn(Rect area) { (void)area; }
+  // Adds where the last frame drew something that drawing it again would
+  // draw better: a frame in parts redraws those places too.
+  virtual void AddRedrawAreas(std::vector<Rect>& areas) const { (void)areas; }
 };
 
 // Draws nothing. Keeps the last frame's draw list for tests, and measures

@@ -27,6 +27,31 @@ struct SceneRenderer::Placed {
 
 namespace {
 
+// More than this share of the screen changed, or in more places than this,
+// and the whole frame is drawn.
+constexpr float kMostChanged = 0.5f;
+constexpr std::size_t kMostParts = 8;
+// Parts this close are drawn as one.
+constexpr float kNear = 8;
+
+bool Overlap(Rect a, Rect b, float by = 0) {
+  return a.x - by < b.x + b.width && b.x - by < a.x + a.width && a.y - by < b.y + b.height &&
+         b.y - by < a.y + a.height;
+}
+
+Rect Union(Rect a, Rect b) {
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Outset(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// How far past its rectangle a draw may touch pixels: rounding to whole
+// pixels and filtering at its edges; a text's glyphs past their runs.
+constexpr float kEdgeReach = 2;
+constexpr float kGlyphReach = 4;
+
 bool OnScreen(Rect r, ScreenSize screen) {
   return r.width > 0 && r.height > 0 && r.x + r.width > 0 && r.y + r.height > 0 &&
          r.x < static_cast<float>(screen.width) && r.y < static_cast<float>(screen.height);
@@ -137,6 +162,7 @@ float SceneRenderer::AspectOf(SpriteId sprite, IRenderer& renderer) {
 
 void SceneRenderer::Frame::Clear() {
   ops.clear();
+  bounds.clear();
   sprites.clear();
   fills.clear();
   texts.clear();
@@ -155,6 +181,30 @@ bool SceneRenderer::Frame::SameAs(const Frame& o) const {
     if (!(a.firstRun == b.firstRun && a.runCount == b.runCount && x.origin == y.origin && x.color == y.color &&
           x.bold == y.bold && x.outline == y.outline && x.outlineColor == y.outlineColor &&
           x.outlineOffset == y.outlineOffset)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SceneRenderer::Frame::SameOp(std::size_t i, const Frame& o) const {
+  const Op &a = ops[i], &b = o.ops[i];
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case Op::Kind::Sprite: return sprites[a.index] == o.sprites[b.index];
+    case Op::Kind::Fill: return fills[a.index] == o.fills[b.index];
+    case Op::Kind::Text: break;
+  }
+  const TextOp &t = texts[a.index], &u = o.texts[b.index];
+  const TextDraw &x = t.draw, &y = u.draw;
+  if (!(t.runCount == u.runCount && x.origin == y.origin && x.color == y.color && x.bold == y.bold &&
+        x.outline == y.outline && x.outlineColor == y.outlineColor && x.outlineOffset == y.outlineOffset)) {
+    return false;
+  }
+  for (std::uint32_t r = 0; r < t.runCount; ++r) {
+    const ShownRun &p = runs[t.firstRun + r], &q = o.runs[u.firstRun + r];
+    if (!(p.length == q.length && p.pixelSize == q.pixelSize && p.x == q.x && p.y == q.y &&
+          bytes.compare(p.begin, p.length, o.bytes, q.begin, q.length) == 0)) {
       return false;
     }
   }
@@ -214,8 +264,71 @@ void SceneRenderer::Render(Scene& scene, IRenderer& renderer) {
 bool SceneRenderer::RenderChanged(Scene& scene, IRenderer& renderer) {
   Collect(scene, renderer);
   if (!invalid_ && shownOn_ == &renderer && !renderer.WantsRedraw() && frame_.SameAs(shown_)) return false;
-  Present(renderer);
+  if (Damage(renderer)) {
+    PresentIn(renderer);
+  } else {
+    Present(renderer);
+  }
   return true;
+}
+
+bool SceneRenderer::Damage(IRenderer& renderer) {
+  areas_.clear();
+  const Frame &now = frame_, &was = shown_;
+  if (invalid_ || shownOn_ != &renderer || !renderer.KeepsFrames() || !(now.screen == was.screen) ||
+      !(now.clear == was.clear) || now.ops.size() != was.ops.size()) {
+    return false;
+  }
+  renderer.AddRedrawAreas(areas_);
+  for (std::size_t i = 0; i < now.ops.size(); ++i) {
+    if (now.ops[i].kind != was.ops[i].kind) return false;
+    if (now.SameOp(i, was)) continue;
+    areas_.push_back(now.bounds[i]);
+    areas_.push_back(was.bounds[i]);
+  }
+  // Overlapping and neighbouring parts become one, on the screen.
+  const Rect screen{0, 0, static_cast<float>(now.screen.width), static_cast<float>(now.screen.height)};
+  std::erase_if(areas_, [&](const Rect& r) { return !Overlap(r, screen); });
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < areas_.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < areas_.size() && !merged; ++j) {
+        if (!Overlap(areas_[i], areas_[j], kNear)) continue;
+        areas_[i] = Union(areas_[i], areas_[j]);
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+    }
+  }
+  if (areas_.empty() || areas_.size() > kMostParts) return false;
+  float changed = 0;
+  for (Rect& r : areas_) {
+    const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+    r = {x0, y0, std::min(r.x + r.width, screen.width) - x0, std::min(r.y + r.height, screen.height) - y0};
+    changed += r.width * r.height;
+  }
+  return changed <= kMostChanged * screen.width * screen.height;
+}
+
+void SceneRenderer::PresentIn(IRenderer& renderer) {
+  stats_.parts = static_cast<int>(areas_.size());
+  renderer.BeginFrameIn(frame_.clear);
+  for (const Rect& area : areas_) {
+    renderer.DrawIn(area);
+    for (std::size_t i = 0; i < frame_.ops.size(); ++i) {
+      if (!Overlap(frame_.bounds[i], area)) continue;
+      const Op& op = frame_.ops[i];
+      switch (op.kind) {
+        case Op::Kind::Sprite: renderer.DrawSprite(frame_.sprites[op.index]); break;
+        case Op::Kind::Text: renderer.DrawText(frame_.texts[op.index].draw); break;
+        case Op::Kind::Fill: renderer.FillRect(frame_.fills[op.index].rect, frame_.fills[op.index].color); break;
+      }
+    }
+  }
+  renderer.EndFrame();
+  std::swap(frame_, shown_);
+  shownOn_ = &renderer;
+  invalid_ = false;
 }
 
 void SceneRenderer::Record(const Item& item, IRenderer& renderer) {
@@ -257,6 +370,9 @@ void SceneRenderer::Record(const Item& item, IRenderer& renderer) {
       frame_.bytes.append(bytes);
     }
     frame_.ops.push_back({Op::Kind::Text, static_cast<std::uint32_t>(frame_.texts.size())});
+    // Glyphs may reach a little past their runs, and the outline past them.
+    frame_.bounds.push_back(
+        Outset(covered, kGlyphReach + std::max(std::abs(d.outlineOffset.x), std::abs(d.outlineOffset.y))));
     frame_.texts.push_back(op);
     ++stats_.drawn;
     return;
@@ -272,6 +388,7 @@ void SceneRenderer::Record(const Item& item, IRenderer& renderer) {
     // Only an image without a picture is drawn: as its rectangle.
     if (g.kind() == Graphic::Kind::Image) {
       frame_.ops.push_back({Op::Kind::Fill, static_cast<std::uint32_t>(frame_.fills.size())});
+      frame_.bounds.push_back(Outset(dst, kEdgeReach));
       frame_.fills.push_back({dst, g.color});
       ++stats_.drawn;
     }
@@ -298,6 +415,7 @@ void SceneRenderer::Record(const Item& item, IRenderer& renderer) {
   if (d.slicePixels <= 0) d.source = picture.uvRect;
   d.dst = dst;
   frame_.ops.push_back({Op::Kind::Sprite, static_cast<std::uint32_t>(frame_.sprites.size())});
+  frame_.bounds.push_back(Outset(Bounds(dst, d.rotation), kEdgeReach));
   frame_.sprites.push_back(d);
   ++stats_.drawn;
 }

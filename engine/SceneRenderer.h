@@ -16,6 +16,9 @@
 // RenderChanged draws nothing when the frame is the one last presented: the
 // same draws in the same order, each text showing the same runs of the same
 // bytes. A still screen then costs the walk and one compare of its draw list.
+// On a backend that keeps its frames, a frame whose draws are those of the
+// last one, some of them changed, is drawn only where they were and are:
+// every draw that touches those places, in order, clipped to them.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +37,7 @@ class Graphic;
 struct RenderStats {
   int drawn = 0;
   int culled = 0;  // off the screen, or of no size
+  int parts = 0;   // the last frame presented was drawn in so many parts; 0 when whole
 };
 
 class SceneRenderer {
@@ -106,6 +110,7 @@ class SceneRenderer {
     ScreenSize screen;
     Color clear;
     std::vector<Op> ops;
+    std::vector<Rect> bounds;  // what each op may touch on the screen
     std::vector<SpriteDraw> sprites;
     std::vector<FillOp> fills;
     std::vector<TextOp> texts;
@@ -114,6 +119,8 @@ class SceneRenderer {
 
     void Clear();
     bool SameAs(const Frame& other) const;
+    // Op i draws what op i of `other` drew.
+    bool SameOp(std::size_t i, const Frame& other) const;
   };
 
   static View ViewOf(const Camera* camera, ScreenSize screen);
@@ -125,6 +132,10 @@ class SceneRenderer {
   void Collect(Scene& scene, IRenderer& renderer);
   void Record(const Item& item, IRenderer& renderer);
   void Present(IRenderer& renderer);
+  // Where this frame differs from the one shown, as a few rectangles, when
+  // it has the same draws and differs in few enough places.
+  bool Damage(IRenderer& renderer);
+  void PresentIn(IRenderer& renderer);
   float AspectOf(SpriteId sprite, IRenderer& renderer);
 
   ScreenSize screen_;
@@ -135,6 +146,7 @@ class SceneRenderer {
   const IRenderer* aspectsFrom_ = nullptr;
   RenderStats stats_;
   Frame frame_, shown_;  // this frame's list, and the last one presented
+  std::vector<Rect> areas_;  // the parts of a frame drawn in parts
   const IRenderer* shownOn_ = nullptr;
   bool invalid_ = true;
 };

@@ -101,6 +101,8 @@ std::size_t SdlRenderer::RunKeyHash::operator()(const RunKey& k) const {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScreenSize logical, const FontFiles& fonts)
     : renderer_(renderer), logical_(logical), fonts_(fonts) {
   if (!renderer_) throw std::invalid_argument("an SDL renderer is needed to draw");
+  SDL_RendererInfo drawer{};
+  software_ = SDL_GetRendererInfo(renderer_, &drawer) == 0 && drawer.name && std::string(drawer.name) == "software";
   // The window's format when it is four bytes a pixel and the renderer takes it.
   opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
@@ -333,12 +335,49 @@ SDL_Texture* SdlRenderer::Oriented(const Raster& r, bool flipX, bool flipY) {
   return slot.get();
 }
 
-void SdlRenderer::BeginFrame(Color clear) {
+void SdlRenderer::StartFrame(Color clear) {
   ++frame_;
   counts_ = {};
+  stretched_.clear();
   if (worker_) TakePrepared();
   box_ = letterbox();
   clear_ = clear;
+}
+
+bool SdlRenderer::KeepsFrames() const {
+  // The software renderer draws into the window's own surface, which keeps
+  // what it shows from one present to the next.
+  return software_ && SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
+void SdlRenderer::BeginFrameIn(Color clear) {
+  StartFrame(clear);
+  partial_ = true;
+  clearPending_ = false;
+}
+
+void SdlRenderer::DrawIn(Rect area) {
+  ClearUnlessCovered();
+  part_ = area;
+  const Rect out = box_.ToOutput(area);
+  const Rect frame = box_.ToOutput({0, 0, static_cast<float>(logical_.width), static_cast<float>(logical_.height)});
+  const int x0 = static_cast<int>(std::floor(std::max(out.x, frame.x)));
+  const int y0 = static_cast<int>(std::floor(std::max(out.y, frame.y)));
+  const int x1 = static_cast<int>(std::ceil(std::min(out.x + out.width, frame.x + frame.width)));
+  const int y1 = static_cast<int>(std::ceil(std::min(out.y + out.height, frame.y + frame.height)));
+  partClip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  const SDL_Rect clip{partClip_.x, partClip_.y, partClip_.w, partClip_.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  clearPending_ = true;
+}
+
+void SdlRenderer::AddRedrawAreas(std::vector<Rect>& areas) const {
+  areas.insert(areas.end(), lastStretched_.begin(), lastStretched_.end());
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+  StartFrame(clear);
+  partial_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (box_.identity()) {
     clearPending_ = true;
@@ -357,14 +396,22 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::ClearUnlessCovered(const SpriteDraw* cover, const Raster* raster) {
   if (!clearPending_) return;
   clearPending_ = false;
-  if (cover && raster && raster->opaque && cover->color.a >= 1.0f && cover->rotation == 0 && Round(cover->dst.x) <= 0 &&
-      Round(cover->dst.y) <= 0 && Round(cover->dst.x) + Pixels(cover->dst.width) >= logical_.width &&
-      Round(cover->dst.y) + Pixels(cover->dst.height) >= logical_.height) {
+  // What is drawn on: the whole frame, or the part of it being drawn.
+  const Rect on = partial_ ? part_ : Rect{0, 0, static_cast<float>(logical_.width), static_cast<float>(logical_.height)};
+  if (cover && raster && raster->opaque && cover->color.a >= 1.0f && cover->rotation == 0 &&
+      Round(cover->dst.x) <= std::floor(on.x) && Round(cover->dst.y) <= std::floor(on.y) &&
+      Round(cover->dst.x) + Pixels(cover->dst.width) >= std::ceil(on.x + on.width) &&
+      Round(cover->dst.y) + Pixels(cover->dst.height) >= std::ceil(on.y + on.height)) {
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
-  SDL_RenderClear(renderer_);
+  if (partial_) {
+    const SDL_Rect clip{partClip_.x, partClip_.y, partClip_.w, partClip_.h};
+    SDL_RenderFillRect(renderer_, &clip);  // a clear would ignore the clip
+  } else {
+    SDL_RenderClear(renderer_);
+  }
 }
 
 void SdlRenderer::EndFrame() {
@@ -375,6 +422,7 @@ void SdlRenderer::EndFrame() {
   }
   SDL_RenderPresent(renderer_);
   last_ = counts_;
+  lastStretched_.swap(stretched_);
   if (frame_ % kRunLifetime == 0) {
     std::erase_if(runs_, [this](const auto& entry) { return entry.second.usedFrame + kRunLifetime <= frame_; });
   }
@@ -397,7 +445,9 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const Rect& uv = d.source;
   const bool whole = uv == Rect{0, 0, 1, 1};
   if (!whole && (uv.width <= 0 || uv.height <= 0)) return;
+  const int stretchedBefore = counts_.scaled;
   const Raster& r = RasterFor(d.sprite, Pixels(d.dst.width / uv.width), Pixels(d.dst.height / uv.height));
+  if (counts_.scaled != stretchedBefore) NoteStretched(d);
   ClearUnlessCovered(&d, &r);
   SDL_Texture* texture = Oriented(r, d.flipX, d.flipY);
   Modulate(texture, d.color, r.opaque);
@@ -418,7 +468,9 @@ constexpr std::size_t kMostSliced = 8;
 
 void SdlRenderer::DrawSliced(const SpriteDraw& d) {
   const int side = Pixels(d.slicePixels / d.sliceBorder);
+  const int stretchedBefore = counts_.scaled;
   const Raster& r = RasterFor(d.sprite, side, side);
+  if (counts_.scaled != stretchedBefore) NoteStretched(d);
   ClearUnlessCovered();
 
   // The frame in the raster: the same share of its longer side both ways.
@@ -476,6 +528,16 @@ SDL_Texture* SdlRenderer::Composed(const Raster& r, SDL_Texture* source, const S
   ++counts_.composed;
   r.sliced.push_back({slices, std::move(texture), frame_});
   return r.sliced.back().texture.get();
+}
+
+void SdlRenderer::NoteStretched(const SpriteDraw& d) {
+  // Its whole box, turned, and the pixels its edges blend into.
+  Rect r = d.dst;
+  if (d.rotation != 0) {
+    const float side = std::hypot(r.width, r.height);
+    r = {r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side, side};
+  }
+  stretched_.push_back({r.x - 2, r.y - 2, r.width + 4, r.height + 4});
 }
 
 void SdlRenderer::FillRect(Rect rect, Color color) {

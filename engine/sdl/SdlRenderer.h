@@ -84,6 +84,12 @@ class SdlRenderer : public IRenderer {
   const ITextMeasurer& measurer() const override { return fonts_; }
   // While a picture is drawn stretched from a raster of another size.
   bool WantsRedraw() const override { return last_.scaled > 0; }
+  // With the software renderer, whose window surface keeps the last frame.
+  bool KeepsFrames() const override;
+  void BeginFrameIn(Color clear) override;
+  void DrawIn(Rect area) override;
+  // Where pictures were drawn stretched.
+  void AddRedrawAreas(std::vector<Rect>& areas) const override;
 
   // The window's drawable now, and where the logical frame lies in it.
   ScreenSize DrawableSize() const;
@@ -179,6 +185,8 @@ class SdlRenderer : public IRenderer {
   void DrawRuns(const TextDraw& draw, bool outline);
   void ReadBack();
   void LetGoOfUnused();
+  void StartFrame(Color clear);
+  void NoteStretched(const SpriteDraw& draw);
 
   SDL_Renderer* renderer_;
   std::uint32_t opaqueFormat_ = 0;  // the texture format of opaque pictures
@@ -187,6 +195,13 @@ class SdlRenderer : public IRenderer {
   Letterbox box_;
   Color clear_;
   bool clearPending_ = false;
+  bool software_ = false;
+  bool partial_ = false;  // this frame is drawn in parts
+  Rect part_{};           // the part being drawn, in logical pixels
+  struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+  } partClip_;            // and in output pixels
+  std::vector<Rect> stretched_, lastStretched_;  // where pictures were drawn stretched
   std::vector<Picture> pictures_;  // by sprite id
   std::unordered_map<RunKey, Run, RunKeyHash> runs_;
   RunKey lookup_;  // reused, so that finding a run allocates nothing

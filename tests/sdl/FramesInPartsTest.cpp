@@ -1,0 +1,71 @@
+// A frame drawn only where it changed shows what the whole frame drawn
+// shows: the battle map with a unit dragged about, its figures idling or
+// still, and a cell resized, every frame compared pixel for pixel with the
+// same frame drawn whole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/SceneRenderer.h"
+#include "presentation/views/MapGridView.h"
+#include "tests/sdl/support/BoardScene.h"
+#include "tests/sdl/support/Screenshots.h"
+
+namespace {
+
+int Differing(const shots::RgbaImage& a, const shots::RgbaImage& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+    n += a.pixels[i] != b.pixels[i] || a.pixels[i + 1] != b.pixels[i + 1] || a.pixels[i + 2] != b.pixels[i + 2];
+  }
+  return n;
+}
+
+TEST(FramesInParts, ShowWhatTheWholeFrameWouldShow) {
+  struct Case {
+    const char* what;
+    BoardMotion motion;
+    int circling;  // frames the finger circles for
+  };
+  // Still figures and a finger that never rests: the resized cell, far
+  // from it, is redrawn on its own until it has a raster of its size.
+  const Case cases[] = {{"idling figures, the finger resting", BoardMotion::Idle, 60},
+                        {"still figures, the finger circling", BoardMotion::Still, 180}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shots::ScopedRoots roots(shots::GameRoots());
+    shots::BoardScene board = shots::BuildBoardScene(GameModes::OilCapture, 3, c.motion, true, true);
+    engine::Engine& engine = board.world->engine();
+    engine::Scene& scene = engine.scene();
+    const engine::ScreenSize size{540, 960};
+    engine.input().screen = size;
+    shots::OffscreenScreen inParts(size), whole(size);
+    engine::SceneRenderer drawer;
+    drawer.Prepare(scene, inParts.renderer());
+    whole.Shoot(scene);
+    const engine::Vec3 held = engine.input().PointerWorld();
+    shots::RgbaImage shown;
+    int parts = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      // The cell shrinks and stays so: drawn stretched from the raster of its
+      // old size at first, then from one of its own.
+      if (frame == 120) board.world->gridView->GetCellView(4, 0)->transform().SetLocalScale({0.9f, 0.9f, 1});
+      if (frame < c.circling) {
+        const float a = static_cast<float>(frame) * 0.2f;
+        engine.input().PointerMove(
+            engine.input().WorldToScreen(held + engine::Vec3{0.3f * std::cos(a), 0.3f * std::sin(a), 0}));
+      }
+      engine.RunFrameMicros(engine.scheduler().FrameMicros());
+      inParts.renderer().CaptureNextFrame();
+      if (drawer.RenderChanged(scene, inParts.renderer())) {
+        shown = inParts.renderer().capturedFrame();
+        parts += drawer.stats().parts > 0 ? 1 : 0;
+      }
+      ASSERT_EQ(Differing(shown, whole.Draw(scene)), 0) << "frame " << frame;
+    }
+    EXPECT_GT(parts, 60) << "frames drawn in parts";
+  }
+}
+
+}  // namespace
