@@ -34,7 +34,7 @@ constexpr Color kSkyBlue = Hex(0x56B4E9);
 constexpr Color kGreen = Hex(0x4CC38A);
 constexpr Color kYellow = Hex(0xF0E442);
 constexpr Color kOrange = Hex(0xE69F00);
-constexpr Color kRed = Hex(0xE8603C);
+constexpr Color kRed = Hex(0xF4826A);
 constexpr Color kGold = Hex(0xF2C14E);
 
 struct PerkArt {

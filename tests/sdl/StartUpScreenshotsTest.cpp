@@ -44,8 +44,8 @@ TEST_P(StartUpScreenshots, TheLoadingScreenFillsItsBarThenTheMainMenuOpens) {
   EXPECT_GT(Brightness(shots::Mean(first, {0, 0, GetParam().screen.width, GetParam().screen.height})), 25)
       << "the very first frame is the loading screen, not a black window";
 
-  // The bar lies 560 below the middle, 768 wide.
-  const shots::Box barLeft = Layout(156, 1505, 160, 30), barRight = Layout(764, 1505, 160, 30);
+  // The bar lies 790 below the middle, 768 wide, clear of the castles.
+  const shots::Box barLeft = Layout(156, 1735, 160, 30), barRight = Layout(764, 1735, 160, 30);
   world.advance(2.5f);
   const shots::RgbaImage midway = screen.Draw(world.engine().scene());
   shots::Save(midway, "startup_loading_" + size);

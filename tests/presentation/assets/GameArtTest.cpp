@@ -30,8 +30,9 @@ TEST(GameArtTest, EveryPictureIsARelativeSvgListedOnce) {
   // 4 of the screens; 28 of the battle map, its HUD and its overlay; 16 of the
   // menus (the menu button, two language arrows, two sound switches, the
   // credits and privacy icons, the race card, three pieces of the experience
-  // bar, and the menu and perks buttons and three goals the map shows too).
-  EXPECT_EQ(all.size(), 274u);
+  // bar, and the menu and perks buttons and three goals the map shows too);
+  // and the red menu button, the title ribbon and the value plate.
+  EXPECT_EQ(all.size(), 277u);
   EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
   for (const std::string& p : all) {
     SCOPED_TRACE(p);
