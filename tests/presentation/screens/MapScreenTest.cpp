@@ -11,6 +11,7 @@
 #include "presentation/screens/map/WinFailAnim.h"
 #include "presentation/sound/SoundAssets.h"
 #include "tests/presentation/hud/HudTestSupport.h"
+#include "tests/support/SimPointer.h"
 
 namespace {
 
@@ -183,6 +184,60 @@ TEST_F(MapScreenTest, LeavingInTheHumansTurnKeepsTheBattleAndComingBackRefreshes
   world.OpenScreen(K::Map);
   EXPECT_NE(kills.value->text(), before);
   EXPECT_EQ(Current(), K::Map);
+}
+
+// The player leaves the map (menu button or back key) just before the battle
+// is decided: during the step delay of the attack that takes the opponent's
+// last unit, or during the opponent's turn that takes the human's last one.
+TEST(MapScreen, ABattleDecidedAfterThePlayerLeftTheMapStillReachesItsResultScreen) {
+  const struct {
+    const char* name;
+    bool humanAttacks;  // else the human skips and the opponent attacks
+    bool backKey;       // else the menu button
+    GameStates end;
+  } cases[] = {
+      {"the last enemy attacked, then the menu button", true, false, GameStates::PlayerWin},
+      {"the last enemy attacked, then the back key", true, true, GameStates::PlayerWin},
+      {"the turn skipped, then the menu button", false, false, GameStates::AIWin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    MapScreen& map = Map(w);
+    w.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Tactics);
+    Unit& mine = w.Put(w.human(), c.humanAttacks ? 3 : 0, 2, 2);
+    Unit& theirs = w.Put(w.opponent(), c.humanAttacks ? 0 : 3, 2, 3);
+    (c.humanAttacks ? theirs : mine).power.power = 1;
+    w.OpenScreen(K::Map);
+    w.advance(1.0f);
+    if (c.humanAttacks) {
+      const auto at = [&w](int x, int y) { return w.gridView->GetCellView(x, y)->transform().position(); };
+      SimPointer(w.engine()).Drag(at(2, 2), at(2, 3));
+    } else {
+      w.Tap(*Find(map.gameObject(), "Skip"));
+    }
+    ASSERT_TRUE(GameManager::Instance()->IsActiveGame()) << "not decided yet";
+    if (c.backKey) {
+      w.engine().input().BackKey();
+      w.advance(1.0f / 60);
+    } else {
+      w.Tap(*Find(map.gameObject(), "Menu"));
+    }
+    ScreenManager& screens = *w.scene().screenManager;
+    ASSERT_EQ(screens.currentScreen->kind, K::MainMenu);
+
+    w.advance(10.0f);
+    EXPECT_EQ(GameManager::Instance()->state, c.end);
+    EXPECT_EQ(screens.currentScreen->kind, K::Finish);
+    WinFailAnimContr& overlay = *map.winFailAnimContr;
+    EXPECT_FALSE(overlay.gameObject().activeSelf()) << "the overlay's backdrop is gone";
+    // Every screen takes its taps again.
+    w.Tap(*FindShown(screens.currentScreen->gameObject(), "Menu"));
+    ASSERT_EQ(screens.currentScreen->kind, K::MainMenu);
+    w.advance(1.2f);
+    w.Tap(*FindShown(screens.currentScreen->gameObject(), "Training"));
+    EXPECT_EQ(screens.currentScreen->kind, K::SelectRace);
+  }
 }
 
 }  // namespace
