@@ -37,6 +37,14 @@ void UnitMovingAnim::Move(Unit& u, engine::Transform& target, std::function<void
   middlePath = 0.5f * GetDistanseToTarget();
 }
 
+void UnitMovingAnim::Stop() {
+  gameObject().SetActive(false);
+  AfterAction = nullptr;
+  unit.reset();
+  transformUnit = nullptr;
+  transformTarget = nullptr;
+}
+
 void UnitMovingAnim::SelectTargetVector() {
   if (!transformUnit || !transformTarget) return;
   const engine::Vec3 world = transformTarget->position();
@@ -149,6 +157,11 @@ void UnitAnimProc::PlayCreateNewUnit(Cell& cell, Player& player, std::function<v
   if (effects) effects->Show(PrefabKinds::AnimCreateNewUnit, v->gameObject());
   GameSounds::Play(Sounds::NewUnit);
   StartRoutine(CreateAfterEffect(&cell, &player, std::move(afterShow), level));
+}
+
+void UnitAnimProc::StopAll() {
+  StopAllRoutines();
+  if (moving) moving->Stop();
 }
 
 engine::Routine UnitAnimProc::CreateAfterEffect(Cell* cell, Player* player, std::function<void()> afterShow,
