@@ -198,6 +198,40 @@ TEST_F(PerksPanelTest, AnAimStillShownIsCancelledByTheNextRefresh) {
 }
 
 
+TEST_F(PerksPanelTest, HidingThePanelWhileAimingEndsTheAim) {
+  Give({P::Rocket});
+  Unit& enemy = world.Put(world.opponent(), 1, 3, 4);
+  TapSlot(0);
+  ASSERT_EQ(Slot(0).state, S::Chosen);
+  ASSERT_EQ(LitCount(), 1);
+  world.Tap(*Find(Panel().gameObject(), "Hide"));
+  world.advance(1.0f);
+  EXPECT_FALSE(Shown(Panel()));
+  EXPECT_EQ(LitCount(), 0);
+  EXPECT_FALSE(Targets().gameObject().activeSelf());
+  EXPECT_EQ(Targets().curPerk, P::None);
+  TapCell(3, 4);
+  EXPECT_TRUE(world.human().perks.Get(P::Rocket).isActive) << "a touch on the board fires nothing";
+  EXPECT_EQ(enemy.power.power, enemy.props.sUnit->power);
+
+  // Shown again, the button is usable and the first tap aims.
+  Panel().Show();
+  world.advance(0.5f);
+  EXPECT_EQ(Slot(0).state, S::Active);
+  TapSlot(0);
+  EXPECT_EQ(Slot(0).state, S::Chosen);
+  EXPECT_EQ(LitCount(), 1);
+
+  // Leaving the map hides the panel too.
+  world.OpenScreen(DialogScreenKinds::MainMenu);
+  EXPECT_EQ(LitCount(), 0);
+  EXPECT_FALSE(Targets().gameObject().activeSelf());
+  world.OpenScreen(DialogScreenKinds::Map);
+  Panel().Show();
+  world.advance(0.5f);
+  EXPECT_EQ(Slot(0).state, S::Active);
+}
+
 // The opponent's unit glides out and back to its own cell (an attack it does
 // not move in on, a heal, a new-unit bonus); then the human aims a perk at it.
 TEST(PerkAimedAtAUnitBackFromItsGlide, Fires) {
