@@ -8,9 +8,10 @@
 #include "engine/SafeFileWriter.h"
 
 SaveProcessorEncr::SaveProcessorEncr(engine::IDevice& device)
-    : dataPath(device.PersistentDataPath().string() + PATH_DATA),
-      encryption(device.DeviceUniqueIdentifier()),
-      folderPath_(device.PersistentDataPath().string()) {
+    : SaveProcessorEncr(device.PersistentDataPath().string(), device.DeviceUniqueIdentifier()) {}
+
+SaveProcessorEncr::SaveProcessorEncr(const std::string& folder, const std::string& identifier)
+    : dataPath(folder + PATH_DATA), encryption(identifier), folderPath_(folder) {
   if (!IsOn()) engine::Log::Line("the device identifier is too short to make a save key: saving is off for this run");
 }
 

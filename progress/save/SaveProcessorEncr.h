@@ -59,6 +59,8 @@ class SaveProcessorEncr {
   const std::string dataPath;
 
  private:
+  // The data folder is asked for once: finding it may be said in the log.
+  SaveProcessorEncr(const std::string& folder, const std::string& identifier);
   void SaveWith(const std::function<std::string()>& makeText) noexcept;
   // The plain text of the file; none when it is missing (or saving is off)
   // and, when it exists but does not decrypt, none with the file marked.
