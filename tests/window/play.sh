@@ -21,6 +21,8 @@
 #   keep CONTROL W H       remember the W x H box at CONTROL (a new screenshot)
 #   changed CONTROL W H    the box at CONTROL looks other than when kept
 #   exits CODE SECONDS     the game ends by itself with CODE within SECONDS
+#   second                 a second copy started on the same data folder says in one line that the
+#                          game is already running and exits with 1; the first plays on
 #   saved                  the save file is in the data folder
 #   trained                the save file reads back with the tutorial done
 # A CONTROL is Screen:Object, as the layout helper takes it.
@@ -241,6 +243,16 @@ step_exits() {
   ((status == code)) || fail "the game ended with $status, not $code: $(cat "$work/game.log")"
 }
 
+step_second() {
+  local said status=0
+  said=$(HOME="$work/home" XDG_DATA_HOME="$work/home/data" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software \
+    SDL_AUDIODRIVER=dummy timeout 20 "$GAME" 2>&1) || status=$?
+  ((status == 1)) || fail "a second copy ended with $status, not 1: $said"
+  [[ $said == "orvanta: the game is already running"* && $said != *$'\n'* ]] ||
+    fail "a second copy did not say in one line that the game is running: $said"
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended when a second copy started: $(cat "$work/game.log")"
+}
+
 save_file() { echo "$work/home/data/orvanta/save.xml"; }
 
 step_saved() {
@@ -382,6 +394,7 @@ shot loading
 see MainMenu 60
 shot main-menu
 sound 5
+second
 press MainMenu:Career
 see Career 10
 shot career
