@@ -224,7 +224,7 @@ TEST_F(BattleHudTest, TheTutorialMapShowsTheTaskAndRunsTheCursorFromTheSlotWhile
   ASSERT_TRUE(Shown(Piece<InterfaceViewTutorialAnimationComp>(world)));
   EXPECT_EQ(world.flow.log.at(logged).rfind("Tutorial: ", 0), 0u);
   ASSERT_FALSE(cursor.moves.empty());
-  EXPECT_EQ(cursor.moves.back().first, &Piece<PlayerNewUnitView>(world).transform());
+  EXPECT_EQ(cursor.moves.back().first, Piece<PlayerNewUnitView>(world).unitPlace);
   const int stops = cursor.stops;
   world.OpenScreen(DialogScreenKinds::MainMenu);
   EXPECT_GT(cursor.stops, stops);
