@@ -377,17 +377,42 @@ choose_battle() {
 
 # The pictures the battle's checks compare with, taken before any gesture:
 # the cells as they hold what they hold, the slot and the bar with the
-# energy full.
+# energy full. A cell is kept at rest: once two looks 0.3 s apart are alike
+# (a bonus bumps for half a second in every two).
 first_looks() {
+  local x y at try left=()
   mouse_aside
   settle 10 || true
   shoot
   look_at_board
   keep slot-fine slot-full-fine
   keep bar bar-full
-  local x y
   for ((x = 0; x < GRID_X; x++)); do
-    for ((y = 0; y < GRID_Y; y++)); do keep "cell-$x-$y" "$(held_look "$x" "$y")"; done
+    for ((y = 0; y < GRID_Y; y++)); do
+      keep "cell-$x-$y" "was-$x-$y"
+      left+=("$x $y")
+    done
+  done
+  for ((try = 1; try <= 8 && ${#left[@]}; try++)); do
+    sleep 0.3
+    shoot
+    look_at_board
+    local pairs=() moving=() d i=0
+    for at in "${left[@]}"; do
+      read -r x y <<<"$at"
+      pairs+=("cell-$x-$y" "was-$x-$y")
+    done
+    while read -r d; do
+      read -r x y <<<"${left[i]}"
+      if awk -v a="$d" 'BEGIN { exit !(a < 0.05) }' || ((try == 8)); then
+        keep "cell-$x-$y" "$(held_look "$x" "$y")"
+      else
+        keep "cell-$x-$y" "was-$x-$y"
+        moving+=("${left[i]}")
+      fi
+      i=$((i + 1))
+    done < <(unlike "${pairs[@]}")
+    left=("${moving[@]}")
   done
 }
 
