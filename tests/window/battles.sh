@@ -184,6 +184,13 @@ locate() {
 }
 
 cell_box() { echo "${rect[Map:Cell($1,$2)]}"; }
+# The part of a cell that is looked at: a tenth in from each edge, where a
+# neighbour's power plate does not reach.
+cell_inside() {
+  local x y w h
+  read -r x y w h <<<"$(cell_box "$1" "$2")"
+  echo "$((x + w / 10)) $((y + h / 10)) $((w - w / 5)) $((h - h / 5))"
+}
 
 # A point of a box: its middle, or near one of its edges (a tenth in).
 point_of() {
@@ -274,7 +281,7 @@ next_save() {
 look_at_board() {
   local args=() x y
   for ((x = 0; x < GRID_X; x++)); do
-    for ((y = 0; y < GRID_Y; y++)); do args+=("cell-$x-$y" "$(cell_box "$x" "$y")"); done
+    for ((y = 0; y < GRID_Y; y++)); do args+=("cell-$x-$y" "$(cell_inside "$x" "$y")"); done
   done
   args+=(slot-fine "${rect[Map:NewUnitSlot]}" bar "${rect[Map:Energy/Bar]}")
   look "${args[@]}"
@@ -289,8 +296,9 @@ held_look() { echo "held-$1-$2-$(echo "${word[$1,$2]}" | tr '/' '_')"; }
 # as at the start whenever the energy is full, and as after the first
 # purchase while it is not. A look unlike its kept one is looked at again
 # for a while: a bonus bumps now and then, and the labels of a fight rise
-# and fade over the cells for some seconds; what is left over the board
-# stays.
+# and fade over the cells for five seconds; what is left over the board
+# stays. The cells are looked at a tenth in from their edges, where their
+# neighbours' power plates do not reach.
 check_turn() {
   local what=$1 x y name try failed=""
   local cells=() cells_are=() hud=() hud_is=()
@@ -313,12 +321,12 @@ check_turn() {
     hud+=(slot-fine slot-spent-fine)
     hud_is+=("the slot with the energy short (its figure as after the first purchase)")
   fi
-  for ((try = 1; try <= 12; try++)); do
+  for ((try = 1; try <= 20; try++)); do
     failed=""
     unlike_of cells cells_are near
     unlike_of hud hud_is max
     [ -n "$failed" ] || break
-    ((try < 12)) || break
+    ((try < 20)) || break
     sleep 0.3
     shoot
     look_at_board
@@ -490,7 +498,7 @@ play_battle() {
         from=$(point_of "${rect[Map:NewUnitSlot]}" "$start")
         to=$(point_of "$(cell_box "$x0" "$y0")" middle)
         name+="-new-unit-$speed-moves-from-the-slots-$start"
-        look target-before-fine "$(cell_box "$x0" "$y0")"
+        look target-before-fine "$(cell_inside "$x0" "$y0")"
         ;;
       drag)
         speed=${SPEEDS[unit_drags % 3]} start=${STARTS[unit_drags % 5]}
@@ -498,7 +506,7 @@ play_battle() {
         from=$(point_of "$(cell_box "$x0" "$y0")" "$start")
         to=$(point_of "$(cell_box "$x1" "$y1")" middle)
         name+="-$kind-$speed-moves-from-the-cells-$start"
-        look source-before-fine "$(cell_box "$x0" "$y0")" target-before-fine "$(cell_box "$x1" "$y1")"
+        look source-before-fine "$(cell_inside "$x0" "$y0")" target-before-fine "$(cell_inside "$x1" "$y1")"
         [ "$kind" = Move ] && moved=1
         ;;
       skip)
@@ -517,7 +525,7 @@ play_battle() {
     if ((moved)); then
       # Before the opponent moves: the unit stands on its new cell, not on its old one.
       shoot
-      look source-now-fine "$(cell_box "$x0" "$y0")" target-now-fine "$(cell_box "$x1" "$y1")"
+      look source-now-fine "$(cell_inside "$x0" "$y0")" target-now-fine "$(cell_inside "$x1" "$y1")"
       keep_shot "$name-dropped"
       alike source-before-fine source-now-fine "$UNLIKE" &&
         fail "after $name the unit is still drawn on ($x0,$y0) (the screenshot is $OUT/$name-dropped.png)"
@@ -534,7 +542,7 @@ play_battle() {
     check_turn "$name"
     keep_shot "$name"
     if [ "$verb" = new ] && [[ ${word[$x0,$y0]} == h0* ]]; then
-      look target-now-fine "$(cell_box "$x0" "$y0")"
+      look target-now-fine "$(cell_inside "$x0" "$y0")"
       alike target-before-fine target-now-fine "$UNLIKE" &&
         fail "after $name the bought unit is not drawn on ($x0,$y0) (the screenshot is $OUT/$name.png)"
     fi
