@@ -523,14 +523,20 @@ play_battle() {
       mouse_aside
     fi
     if ((moved)); then
-      # Before the opponent moves: the unit stands on its new cell, not on its old one.
-      shoot
-      look source-now-fine "$(cell_inside "$x0" "$y0")" target-now-fine "$(cell_inside "$x1" "$y1")"
+      # As soon as the game has had the release, before the opponent moves:
+      # the unit stands on its new cell, not on its old one.
+      local deadline=$((SECONDS + 2)) gone=0 come=0
+      while ((SECONDS <= deadline)); do
+        shoot
+        look source-now-fine "$(cell_inside "$x0" "$y0")" target-now-fine "$(cell_inside "$x1" "$y1")"
+        gone=0 come=0
+        alike source-before-fine source-now-fine "$UNLIKE" || gone=1
+        alike target-before-fine target-now-fine "$UNLIKE" || come=1
+        ((gone && come)) && break
+      done
       keep_shot "$name-dropped"
-      alike source-before-fine source-now-fine "$UNLIKE" &&
-        fail "after $name the unit is still drawn on ($x0,$y0) (the screenshot is $OUT/$name-dropped.png)"
-      alike target-before-fine target-now-fine "$UNLIKE" &&
-        fail "after $name nothing is drawn on ($x1,$y1) (the screenshot is $OUT/$name-dropped.png)"
+      ((gone)) || fail "after $name the unit is still drawn on ($x0,$y0) (the screenshot is $OUT/$name-dropped.png)"
+      ((come)) || fail "after $name nothing is drawn on ($x1,$y1) (the screenshot is $OUT/$name-dropped.png)"
     fi
     if ! next_save "$before_sum" 30; then
       shoot && keep_shot "$name-not-taken"
