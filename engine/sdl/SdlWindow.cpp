@@ -245,7 +245,16 @@ void SdlWindow::PumpEvents(Input& input, IDevice& device) {
     switch (e.type) {
       case SDL_QUIT: device.Quit(); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == id()) device.Quit();
+        if (e.window.windowID != id()) break;
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) device.Quit();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          // The releases go elsewhere now: what is pressed is let go, and the
+          // fingers are forgotten so that the next press is the pointer.
+          input.FocusLost();
+          fingers_.clear();
+          pointerFinger_.reset();
+          input.SetTouchCount(0);
+        }
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) input.BackKey();
