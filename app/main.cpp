@@ -1,7 +1,8 @@
 // The game executable: opens the window, builds the game's scene and runs the
 // frame loop at the display's rate, starting at the loading screen. Without a
-// display, with a picture, font or sound missing, or with a manager that
-// cannot start, it says why in one line and exits with 1.
+// display, with a picture, font or sound missing, with a data folder that is
+// not the player's own or that another copy of the game is using, or with a
+// manager that cannot start, it says why in one line and exits with 1.
 #include <malloc.h>
 
 #include <algorithm>
@@ -19,9 +20,11 @@
 #include <vector>
 
 #include "engine/Analytics.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SafeFileWriter.h"
 #include "engine/SceneRenderer.h"
 #include "engine/sdl/ResourceCheck.h"
 #include "engine/sdl/SdlAudioDevice.h"
@@ -31,22 +34,34 @@
 #include "presentation/sound/SoundSetup.h"
 #include "presentation/startup/StartLoader.h"
 #include "progress/career/AnalyticsProcessor.h"
+#include "progress/save/SaveProcessorEncr.h"
 
 namespace {
 
 // The pictures in the source tree and the sounds the build made, unless
 // ORVANTA_ASSETS lists other folders (separated by ':') for an installed game.
+// A folder that is not there is named: otherwise the first missing file
+// would be, which points the wrong way.
 std::vector<std::filesystem::path> AssetRoots() {
   std::vector<std::filesystem::path> roots;
-  if (const char* list = std::getenv("ORVANTA_ASSETS"); list && *list) {
+  const char* list = std::getenv("ORVANTA_ASSETS");
+  if (list && *list) {
     std::string rest = list;
     for (std::size_t at; !rest.empty(); rest = at == std::string::npos ? "" : rest.substr(at + 1)) {
       at = rest.find(':');
       if (const std::string root = rest.substr(0, at); !root.empty()) roots.emplace_back(root);
     }
-    return roots;
+  } else {
+    roots = {ORVANTA_SOURCE_ASSETS_DIR, ORVANTA_BUILD_ASSETS_DIR};
   }
-  return {ORVANTA_SOURCE_ASSETS_DIR, ORVANTA_BUILD_ASSETS_DIR};
+  for (const std::filesystem::path& root : roots) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(root, ec)) continue;
+    const std::string named = list && *list ? "ORVANTA_ASSETS names " : "the game's assets are in ";
+    throw std::runtime_error(named + root.string() + (std::filesystem::exists(root, ec) ? ", which is not a folder"
+                                                                                        : ", a folder that does not exist"));
+  }
+  return roots;
 }
 
 // The exit status: 1 when start-up stopped at a manager (the loader has said which).
@@ -55,11 +70,17 @@ int Run() {
   // gives its memory back at once, whatever was allocated after it.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   engine::Resources::SetRoots(AssetRoots());
+  auto device = std::make_unique<engine::DesktopDevice>();
+  // The player's own folder, and this copy of the game the only one writing
+  // in it until it ends. What an earlier run left half-written goes.
+  const engine::DataFolder data = device->OpenDataFolder();
+  const engine::DataFolderLock lock(data);
+  engine::SafeFileWriter::RemoveLeftovers(data, SaveProcessorEncr::kFileName);
   engine::sdl::SdlWindow window;
   engine::Log::Line("renderer: " + window.rendererName() + " (" + window.rendererReason() + ")");
   std::optional<engine::DesktopAnalytics> analytics;
-  engine::Engine engine(std::make_unique<engine::DesktopDevice>(), engine::OpenSdlAudio());
-  analytics.emplace(engine.device().PersistentDataPath());
+  engine::Engine engine(std::move(device), engine::OpenSdlAudio());
+  analytics.emplace(data.path());
   AnalyticsProcessor::service = &*analytics;
 
   const GameScene game = BuildGameScene(engine.scene());

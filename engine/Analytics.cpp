@@ -1,8 +1,11 @@
 #include "engine/Analytics.h"
 
-#include <ctime>
-#include <fstream>
+#include <fcntl.h>
 
+#include <cstring>
+#include <ctime>
+
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -19,18 +22,32 @@ std::string UtcNow() {
 
 }  // namespace
 
+DesktopAnalytics::DesktopAnalytics(const std::filesystem::path& dataFolder) {
+  try {
+    folder_ = std::make_unique<DataFolder>(dataFolder);
+  } catch (const DataFolderError& e) {
+    folderError_ = e.what();
+  }
+}
+
+DesktopAnalytics::~DesktopAnalytics() = default;
+
+void DesktopAnalytics::ReportFailure(const std::string& why) {
+  if (reportedFailure_) return;
+  reportedFailure_ = true;
+  Log::Line("cannot write the analytics log " + std::string(kFileName) + ": " + why);
+}
+
 void DesktopAnalytics::CustomEvent(std::string_view name) {
+  if (!folder_) return ReportFailure(folderError_);
   std::string line = UtcNow() + '\t';
   // One event, one line, whatever the name holds.
   for (char c : name) line.push_back(c == '\n' || c == '\r' ? ' ' : c);
   line.push_back('\n');
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out << line;
-  out.flush();
-  if (!out && !reportedFailure_) {
-    reportedFailure_ = true;
-    Log::Line("cannot write the analytics log " + file_.filename().string());
-  }
+  FileFailure failure;
+  const FileHandle file = folder_->Open(kFileName, O_WRONLY | O_APPEND | O_CREAT, failure);
+  if (!file) return ReportFailure(failure.NotAFile() ? "it is " + failure.what + ", not a regular file" : failure.what);
+  if (int err = 0; !WriteAll(file, line, err)) ReportFailure(std::strerror(err));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,17 +16,24 @@ class IAnalytics {
   virtual void CustomEvent(std::string_view name) = 0;
 };
 
-// Appends one line per event to analytics.log: the UTC time, a tab, the name.
+class DataFolder;
+
+// Appends one line per event to analytics.log in the data folder: the UTC
+// time, a tab, the name. A log that cannot be written (or is not a regular
+// file) is said once and the game goes on.
 class DesktopAnalytics : public IAnalytics {
  public:
   static constexpr std::string_view kFileName = "analytics.log";
 
-  explicit DesktopAnalytics(const std::filesystem::path& dataFolder) : file_(dataFolder / kFileName) {}
+  explicit DesktopAnalytics(const std::filesystem::path& dataFolder);
+  ~DesktopAnalytics() override;
   void CustomEvent(std::string_view name) override;
-  const std::filesystem::path& file() const { return file_; }
 
  private:
-  std::filesystem::path file_;
+  void ReportFailure(const std::string& why);
+
+  std::unique_ptr<DataFolder> folder_;
+  std::string folderError_;
   bool reportedFailure_ = false;
 };
 

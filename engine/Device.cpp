@@ -2,9 +2,11 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -34,16 +36,27 @@ std::string ReadFirstLine(const char* path) {
 
 }  // namespace
 
-std::filesystem::path DesktopDevice::DataPathFrom(const char* xdgDataHome, const char* home) {
+std::filesystem::path DesktopDevice::DataPathFrom(const char* xdgDataHome, const char* home, const char* accountHome) {
   std::filesystem::path base;
   if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute()) {
     base = xdgDataHome;
   } else if (home && *home) {
     base = std::filesystem::path(home) / ".local" / "share";
+  } else if (accountHome && *accountHome) {
+    base = std::filesystem::path(accountHome) / ".local" / "share";
   } else {
-    base = std::filesystem::temp_directory_path();
+    return {};
   }
   return base / "orvanta";
+}
+
+std::string DesktopDevice::AccountHome() {
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buf(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::geteuid(), &entry, buf.data(), buf.size(), &found) == ERANGE) buf.resize(buf.size() * 2);
+  return found && found->pw_dir ? found->pw_dir : "";
 }
 
 bool DesktopDevice::CreatePrivateFolder(const std::filesystem::path& folder, std::string& error) {
@@ -65,10 +78,35 @@ bool DesktopDevice::CreatePrivateFolder(const std::filesystem::path& folder, std
   return true;
 }
 
+namespace {
+
+std::filesystem::path DataPath() {
+  const char* home = std::getenv("HOME");
+  const std::string account = home && *home ? "" : DesktopDevice::AccountHome();
+  return DesktopDevice::DataPathFrom(std::getenv("XDG_DATA_HOME"), home, account.c_str());
+}
+
+constexpr char kNoHome[] = "no folder to keep the game's data in: HOME is not set and the password database gives no home";
+
+}  // namespace
+
 std::filesystem::path DesktopDevice::PersistentDataPath() {
-  auto path = DataPathFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (std::string error; !CreatePrivateFolder(path, error)) Log::Line("cannot create the data folder: " + error);
+  const std::filesystem::path path = DataPath();
+  if (path.empty()) {
+    Log::Line(kNoHome);
+  } else if (std::string error; !CreatePrivateFolder(path, error)) {
+    Log::Line("cannot create the data folder: " + error);
+  }
   return path;
+}
+
+DataFolder DesktopDevice::OpenDataFolder() {
+  const std::filesystem::path path = DataPath();
+  if (path.empty()) throw DataFolderError(kNoHome);
+  if (std::string error; !CreatePrivateFolder(path, error)) {
+    throw DataFolderError("cannot create the data folder " + path.string() + ": " + error);
+  }
+  return DataFolder(path);
 }
 
 std::string DesktopDevice::IdentifierFromMachineId(const std::string& machineId) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataFolder.h"
+
 namespace engine {
 
 class IDevice {
@@ -29,15 +31,25 @@ class IDevice {
 // the locale from the environment, xdg-open for links.
 class DesktopDevice : public IDevice {
  public:
+  // Empty when the user has no home folder to keep the data in (the log
+  // says so).
   std::filesystem::path PersistentDataPath() override;
+  // The data folder made if missing, opened and checked to be the player's
+  // own. Throws one line that names the folder and what is wrong with it.
+  DataFolder OpenDataFolder();
   std::string DeviceUniqueIdentifier() override;
   std::string SystemLocale() override;
   void OpenURL(const std::string& url) override;
   void Quit() override { quit_ = true; }
   bool QuitRequested() const override { return quit_; }
 
-  // Exposed for tests: the same derivations over given inputs.
-  static std::filesystem::path DataPathFrom(const char* xdgDataHome, const char* home);
+  // Exposed for tests: the same derivations over given inputs. The data
+  // folder lies under XDG_DATA_HOME, else under HOME, else under the home
+  // folder the password database gives the user (`accountHome`); empty when
+  // there is none: never in a folder that other users share.
+  static std::filesystem::path DataPathFrom(const char* xdgDataHome, const char* home, const char* accountHome);
+  // The user's home folder in the password database; empty when none.
+  static std::string AccountHome();
   static std::string IdentifierFromMachineId(const std::string& machineId);
   static std::string LocaleFrom(const char* lcAll, const char* lcMessages, const char* lang);
   // Makes `folder` and any missing folder above it with mode 0700; folders

@@ -16,6 +16,11 @@ void Input::PointerUp(Vec2 screen) {
   queue_.push_back({Kind::Up, screen});
   pointerSeen_ = true;
 }
+void Input::FocusLost() {
+  // The pointer stays where it was last seen.
+  queue_.push_back({Kind::FocusLost, queue_.empty() ? position_ : queue_.back().at});
+  pointerSeen_ = true;
+}
 
 Vec3 Input::ScreenToWorld(Vec2 s) const {
   if (!Camera::main) return {s.x, s.y, 0};
@@ -60,18 +65,22 @@ void Input::DispatchPointer() {
     position_ = e.at;
     switch (e.kind) {
       case Kind::Down:
+        // The last press never saw its release.
+        if (held_) Send(pressed_, &IPointerHandler::OnPointerCancel);
         held_ = true;
         pressed_ = ObjectUnder(e.at);
         Send(pressed_, &IPointerHandler::OnPointerDown);
         break;
       case Kind::Move:
         break;
-      case Kind::Up: {
+      case Kind::Up:
+      case Kind::FocusLost: {
+        if (e.kind == Kind::FocusLost && !held_) break;
         held_ = false;
         GameObject* target = pressed_;
         pressed_ = nullptr;
         releasedThisFrame = true;
-        Send(target, &IPointerHandler::OnPointerUp);
+        Send(target, e.kind == Kind::Up ? &IPointerHandler::OnPointerUp : &IPointerHandler::OnPointerCancel);
         break;
       }
     }

@@ -11,6 +11,10 @@
 // One finger is one pointer: the backend feeds either its mouse events or its
 // touch events for it, never both (the window backend drops the mouse events
 // that the system makes up from touches).
+//
+// A press can end without its release: a new press comes first (a finger
+// taking over from the mouse), or the window loses focus and the release goes
+// elsewhere. The pressed collider then hears that it was cancelled.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +41,8 @@ class IPointerHandler {
   virtual void OnPointerHeld() {}
   // The pointer pressed on this collider was released.
   virtual void OnPointerUp() {}
+  // The press on this collider ended without its release.
+  virtual void OnPointerCancel() {}
 };
 
 class Input {
@@ -45,6 +51,8 @@ class Input {
   void PointerDown(Vec2 screen);
   void PointerMove(Vec2 screen);
   void PointerUp(Vec2 screen);
+  // The window lost the focus: the press held now, if any, gets no release.
+  void FocusLost();
   void SetTouchCount(int count) { touchCount_ = count; }
   void BackKey() { backQueued_ = true; }
 
@@ -70,7 +78,7 @@ class Input {
 
  private:
   void DispatchPointer();
-  enum class Kind { Down, Move, Up };
+  enum class Kind { Down, Move, Up, FocusLost };
   struct Event {
     Kind kind;
     Vec2 at;

@@ -4,24 +4,46 @@
 // the disk, and only then takes the old file's name.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "engine/DataFolder.h"
 
 namespace engine {
 
 class SafeFileWriter {
  public:
-  // The temporary file's name: the target's with this appended.
+  // A temporary file's name: the target's, this, a dot and six random
+  // letters or digits. Each writer makes its own, and only where nothing is.
   static constexpr std::string_view kTemporarySuffix = ".tmp";
-  // A folder found at the temporary name is kept under that name with this
-  // appended (then ".1", ".2", ...).
-  static constexpr std::string_view kAsideSuffix = ".stale";
 
-  // True when `path` now holds `content`. Otherwise `error` says which step
-  // failed and the old file at `path`, if any, is untouched. Whatever stood
-  // at the temporary name first is cleared away.
-  static bool Write(const std::filesystem::path& path, std::string_view content, std::string& error);
+  // Makes the temporary file for one write of `name` in `folder`.
+  SafeFileWriter(const DataFolder& folder, std::string name);
+  SafeFileWriter(const SafeFileWriter&) = delete;
+  SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+  // A temporary file that was not committed is removed.
+  ~SafeFileWriter();
+
+  // True when `name` now holds `content`. Otherwise `error` says which step
+  // failed and the old file, if any, is untouched. Once per writer.
+  bool Commit(std::string_view content, std::string& error);
+  const std::string& temporaryName() const { return temporary_; }
+
+  // The whole write in one call.
+  static bool Write(const DataFolder& folder, std::string name, std::string_view content, std::string& error);
+
+  // Removes the temporary files of `name` that earlier runs left in `folder`
+  // (a crash or a power cut in the middle of a save): regular files only.
+  // Only the copy of the game that holds the folder's lock may call it, or it
+  // would take another writer's file from under it.
+  static void RemoveLeftovers(const DataFolder& folder, std::string_view name);
+
+ private:
+  const DataFolder& folder_;
+  std::string name_;
+  std::string temporary_;
+  FileHandle file_;
+  std::string openError_;
 };
 
 }  // namespace engine

@@ -12,4 +12,5 @@ class LocalizableTextView : public engine::Component {
   void Localize();
 
   std::string id;  // the name of a LocalStrings key, set with the scene
+  bool capitals = false;  // shown in capitals (a button's label)
 };

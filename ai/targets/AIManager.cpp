@@ -59,12 +59,24 @@ engine::Routine AIManager::StartTurnWait() {
     co_return;
   }
   if (AI_WaveGenerationCommands::IsAvNewWave()) {
-    AI_WaveGenerationCommands::GenerateWave([this] { FinishTurn(); });
+    AI_WaveGenerationCommands::GenerateWave(Completion());
     co_return;
   }
   AI_WaveGenerationCommands::CalcEnergy();
   const AI_Target& target = targetsFinder.GetTarget(*player);
-  target_Processor.ProcessTarget(target, [this] { FinishTurn(); });
+  target_Processor.ProcessTarget(target, Completion());
+}
+
+std::function<void()> AIManager::Completion() {
+  return [this, turn = turnId_] {
+    if (turn == turnId_) FinishTurn();
+  };
+}
+
+void AIManager::DropTurn() {
+  StopAllRoutines();
+  turnRunning_ = false;
+  ++turnId_;
 }
 
 void AIManager::EstimateOnStart() { AI_WaveGenerationCommands::GetWaveGenEst().EstimateOnStart(*waveCounter); }

@@ -2,6 +2,8 @@
 // and its wave counter, and its half of the turn loop.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -38,6 +40,7 @@ class AIManager : public IAIManager {
   void FinishTurn();
   void SetAIType(AI_Types type) override { targetsFinder.AI_Type = type; }
   void EstimateOnStart() override;
+  void DropTurn() override;
   // A restored battle whose save holds no wave counter: the mode's wave
   // estimator estimates the counter afresh.
   void EstimateWaveCounter();
@@ -46,6 +49,9 @@ class AIManager : public IAIManager {
 
  private:
   engine::Routine StartTurnWait();
+  // The action's completion: FinishTurn, unless the turn has been dropped.
+  std::function<void()> Completion();
 
   bool turnRunning_ = false;
+  std::uint64_t turnId_ = 0;
 };

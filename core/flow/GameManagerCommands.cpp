@@ -9,6 +9,7 @@
 #include "core/flow/MapManager.h"
 #include "core/flow/PlayerManager.h"
 #include "core/flow/TownsManager.h"
+#include "core/flow/UnitsManager.h"
 #include "core/science/AnomalyGenerationProcessor.h"
 #include "core/science/ScienceEnemyExplorationProcessor.h"
 #include "core/units/UnitAnomalyCaptureCommands.h"
@@ -26,6 +27,10 @@ void StartNewGame(const sRace& racePlayer, const sRace& raceEnemy, DifKinds dif,
   IAIManager& opponent = *IAIManager::Instance();
   GameModeManager& modes = *GameModeManager::Instance();
 
+  // Nothing the last battle left under way lands in this one: the opponent's
+  // turn, the glide, the creations and merges still waiting for their effect.
+  opponent.DropTurn();
+  if (UnitAnimProc* anim = UnitsManager::Instance()->animProc) anim->StopAll();
   game.turnsCounter.turn = 0;
   DifManager::Instance()->Setup(dif);
   human.player->OnStartNewGame(racePlayer, mode);

@@ -18,6 +18,9 @@ class IAIManager : public engine::Manager<IAIManager> {
   virtual void SetAIType(AI_Types type) = 0;
   // A new battle: the current mode's wave estimator fills the wave counter.
   virtual void EstimateOnStart() = 0;
+  // A new battle: whatever is left of the last one's opponent turn (its
+  // pause, its action's completion) is dropped and never lands.
+  virtual void DropTurn() = 0;
 
  protected:
   // The opening of every opponent turn, before its pause: UPDATE_INTERFACE,

@@ -11,6 +11,11 @@ namespace {
 constexpr float kCreateDelay = 0.35f;
 constexpr float kUpgradeDelay = 0.5f;
 
+bool IsOwnCell(const Unit& u, const engine::Transform& target) {
+  const ICellView* home = u.place.cell ? u.place.cell->View() : nullptr;
+  return home && &home->transform() == &target;
+}
+
 }  // namespace
 
 bool UnitAnimProc::IsShown(const Cell& cell) {
@@ -30,6 +35,14 @@ void UnitMovingAnim::Move(Unit& u, engine::Transform& target, std::function<void
   gameObject().SetActive(true);
   curSpeed = startSpeed;
   middlePath = 0.5f * GetDistanseToTarget();
+}
+
+void UnitMovingAnim::Stop() {
+  gameObject().SetActive(false);
+  AfterAction = nullptr;
+  unit.reset();
+  transformUnit = nullptr;
+  transformTarget = nullptr;
 }
 
 void UnitMovingAnim::SelectTargetVector() {
@@ -61,6 +74,11 @@ void UnitMovingAnim::Update(float dt) {
     if (curSpeed <= minSpeed) curSpeed = minSpeed;
   }
   if (left < 0.1f) {
+    // Back on its own cell (after an attack it does not move in on, a heal, a
+    // bonus that brings a unit), the view rests where its unit stands, not
+    // where the glide let go of it: raised, it would cover what lies over the
+    // board. Elsewhere what follows the glide places it.
+    if (transformUnit && unit && IsOwnCell(*unit, *transformTarget)) transformUnit->SetLocalPosition({});
     gameObject().SetActive(false);
     // The callback may start the next glide at once.
     auto after = std::move(AfterAction);
@@ -139,6 +157,11 @@ void UnitAnimProc::PlayCreateNewUnit(Cell& cell, Player& player, std::function<v
   if (effects) effects->Show(PrefabKinds::AnimCreateNewUnit, v->gameObject());
   GameSounds::Play(Sounds::NewUnit);
   StartRoutine(CreateAfterEffect(&cell, &player, std::move(afterShow), level));
+}
+
+void UnitAnimProc::StopAll() {
+  StopAllRoutines();
+  if (moving) moving->Stop();
 }
 
 engine::Routine UnitAnimProc::CreateAfterEffect(Cell* cell, Player* player, std::function<void()> afterShow,

@@ -43,6 +43,8 @@ class UnitMovingAnim : public engine::Component {
   // Starts a glide; a second call replaces the running glide's target and
   // callback. The glide ends on a later frame, never inside this call.
   void Move(Unit& u, engine::Transform& target, std::function<void()> afterAction);
+  // Ends the running glide where it stands, without its callback.
+  void Stop();
   void SelectTargetVector();
   float GetDistanseToTarget() const;
 
@@ -84,6 +86,9 @@ class UnitAnimProc : public engine::Component {
   void PlayCreateNewUnit(Cell& cell, Player& player, std::function<void()> afterShow, int level);
   // Reserves the cell and replaces its unit by the merged one 0.35 s later.
   void PlayMerge(Cell& cell, Player& p, int level);
+  // A new battle: the glide, the creations, the merges and the upgrades still
+  // under way from the last one end here, and none of them lands.
+  void StopAll();
 
  private:
   void PlayOnCell(Cell& cell, Sounds sound, PrefabKinds effect);

@@ -1,24 +1,143 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
 #include <chrono>
-#include <sstream>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <sstream>
 #include <string>
 
 namespace engine::sdl {
 namespace {
 
 std::string Why() { return SDL_GetError(); }
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Runs `step` with the process's standard error caught, and returns what was
+// written there. The libraries SDL loads print their own complaints (Xlib
+// prints an X server's refusal, the Wayland client a missing runtime folder)
+// before SDL returns: caught, the game's line comes alone and can carry them.
+std::string CatchingStderr(const std::function<void()>& step) {
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int sink = ::memfd_create("orvanta-stderr", MFD_CLOEXEC);
+  if (saved < 0 || sink < 0 || ::dup2(sink, STDERR_FILENO) < 0) {
+    if (saved >= 0) ::close(saved);
+    if (sink >= 0) ::close(sink);
+    step();
+    return {};
+  }
+  step();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::string text;
+  char buf[4096];
+  ::lseek(sink, 0, SEEK_SET);
+  for (ssize_t n; text.size() < 64 * 1024 && (n = ::read(sink, buf, sizeof buf)) > 0;) {
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(sink);
+  return text;
+}
+
+// What a video driver printed, as it was, when the window opens after all.
+void PassOn(const std::string& printed) {
+  if (!printed.empty()) std::fwrite(printed.data(), 1, printed.size(), stderr);
+}
+
+// The lines the libraries printed and SDL's own error, as one clause.
+std::string Reason(const std::string& printed, const std::string& sdlError) {
+  std::string out;
+  std::size_t from = 0;
+  while (from < printed.size()) {
+    std::size_t end = printed.find('\n', from);
+    if (end == std::string::npos) end = printed.size();
+    std::string line = printed.substr(from, end - from);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty()) out += (out.empty() ? "" : "; ") + line;
+    from = end + 1;
+  }
+  if (!sdlError.empty()) out += (out.empty() ? "" : "; ") + sdlError;
+  return out.empty() ? "no reason given" : out;
+}
+
+// The video drivers this SDL was built with, and whether `asked` (SDL takes
+// a list separated by commas) names any of them.
+std::string DriverList() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) list += (i ? ", " : "") + std::string(SDL_GetVideoDriver(i));
+  return list;
+}
+
+bool NamesADriver(const std::string& asked) {
+  std::size_t from = 0;
+  while (from <= asked.size()) {
+    std::size_t end = asked.find(',', from);
+    if (end == std::string::npos) end = asked.size();
+    const std::string name = asked.substr(from, end - from);
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      if (SDL_strcasecmp(name.c_str(), SDL_GetVideoDriver(i)) == 0) return true;
+    }
+    from = end + 1;
+  }
+  return false;
+}
+
+// SDL's video on the display the environment names, or one line that says
+// what stands in the way.
+void OpenVideo() {
+  const std::string asked = Env("SDL_VIDEODRIVER");
+  const std::string x = Env("DISPLAY");
+  const std::string wayland = Env("WAYLAND_DISPLAY");
+  // Without a desktop session SDL would try each driver in turn: say it
+  // once, plainly.
+  if (asked.empty() && x.empty() && wayland.empty()) {
+    throw NoDisplayError("no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
+  int rc = 0;
+  std::string printed = CatchingStderr([&rc] { rc = SDL_InitSubSystem(SDL_INIT_VIDEO); });
+  if (!asked.empty()) {
+    if (rc == 0) return PassOn(printed);
+    if (!NamesADriver(asked)) {
+      throw NoDisplayError("SDL_VIDEODRIVER=" + asked + " names no video driver this SDL has (it has " + DriverList() +
+                           ")");
+    }
+    throw NoDisplayError("the video driver SDL_VIDEODRIVER=" + asked + " cannot open a display (" +
+                         Reason(printed, Why()) + ")");
+  }
+  // Without a display SDL falls back on drivers that show nothing; only
+  // someone who asks for one by name (the tests) gets it.
+  const std::string current = rc == 0 && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (rc == 0 && current != "offscreen" && current != "dummy") return PassOn(printed);
+  if (rc == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The display the environment names is asked again, alone, for its reason:
+  // the first try's last error is that of whichever driver came last.
+  const bool onWayland = !wayland.empty();
+  const std::string where = onWayland ? "WAYLAND_DISPLAY=" + wayland : "DISPLAY=" + x;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, onWayland ? "wayland" : "x11");
+  printed = CatchingStderr([&rc] { rc = SDL_InitSubSystem(SDL_INIT_VIDEO); });
+  const std::string why = rc == 0 ? "" : Why();
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (rc == 0) return PassOn(printed);
+  throw NoDisplayError("no display answers at " + where + " (" + Reason(printed, why) + ")");
+}
 
 // Frames timed before an accelerated renderer is judged.
 constexpr std::size_t kTimedFrames = 30;
@@ -158,27 +277,12 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
   // touches made up from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // Without a desktop session SDL would try each driver in turn, and some
-  // print their own complaints on the way: say it once, plainly.
-  const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
-  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
-    throw NoDisplayError("no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-  }
   const char* askedRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const std::string renderDriver = askedRenderer ? askedRenderer : "";
   RendererProbe probe;
   if (renderDriver.empty()) probe.Start();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw NoDisplayError("no display to open the game window on (" + Why() + ")");
-  }
+  OpenVideo();
   try {
-    // Without a display SDL falls back on drivers that show nothing; only
-    // someone who asks for one by name (the tests) gets it.
-    const std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if ((current == "offscreen" || current == "dummy") && !(asked && SDL_strcasecmp(asked, current.c_str()) == 0)) {
-      throw NoDisplayError("no display to open the game window on");
-    }
     if (SDL_GetNumVideoDisplays() < 1) throw NoDisplayError("no display to open the game window on");
     SDL_Rect usable{0, 0, 0, 0};
     if (!options.size && SDL_GetDisplayUsableBounds(0, &usable) != 0) {
@@ -321,6 +425,14 @@ void SdlWindow::PumpEvents(Input& input, IDevice& device) {
         if (e.window.windowID != id()) break;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: device.Quit(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The releases go elsewhere now: what is pressed is let go, and the
+            // fingers are forgotten so that the next press is the pointer.
+            input.FocusLost();
+            fingers_.clear();
+            pointerFinger_.reset();
+            input.SetTouchCount(0);
+            break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_RESTORED:

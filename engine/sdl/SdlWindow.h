@@ -23,7 +23,8 @@ struct SDL_Renderer;
 
 namespace engine::sdl {
 
-// There is no display to open a window on.
+// The window cannot be opened: there is no display, the one named does not
+// answer, or the video driver asked for does not exist.
 class NoDisplayError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -61,7 +62,8 @@ bool FallsShortOf(int fps, std::vector<double> frameSeconds);
 
 class SdlWindow {
  public:
-  // Throws NoDisplayError without a display, and names a missing font.
+  // Throws NoDisplayError, one line naming the cause, without a display;
+  // names a missing font.
   explicit SdlWindow(const WindowOptions& options = {});
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

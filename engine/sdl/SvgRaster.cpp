@@ -30,6 +30,11 @@ void CheckSize(const std::filesystem::path& file, int width, int height) {
   if (width <= 0 || height <= 0) {
     throw std::invalid_argument("cannot rasterise " + file.string() + " to an empty size");
   }
+  if (width > kMaxRasterSide || height > kMaxRasterSide) {
+    throw std::invalid_argument("cannot rasterise " + file.string() + " at " + std::to_string(width) + " x " +
+                                std::to_string(height) + ": more than " + std::to_string(kMaxRasterSide) +
+                                " pixels a side");
+  }
 }
 
 // The rasteriser's byte order is its own business: always hand out RGBA.
@@ -49,12 +54,29 @@ RgbaImage ToRgba(SurfacePtr loaded, const std::filesystem::path& file) {
   return image;
 }
 
+// The file's text, refused before it is read when it is too large to be one
+// of the game's pictures.
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open picture " + file.string());
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxPictureBytes) {
+    throw std::runtime_error("picture too large to draw: " + file.string() + " is " + std::to_string(size >> 10) +
+                             " KB, and a picture may be " + std::to_string(kMaxPictureBytes >> 10) + " KB at most");
+  }
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+SurfacePtr LoadSized(const std::string& svg, const std::filesystem::path& file, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) Fail("cannot read picture", file);
+  SurfacePtr loaded(IMG_LoadSizedSVG_RW(rw, width, height));
+  SDL_RWclose(rw);
+  if (!loaded) Fail("cannot read picture", file);
+  return loaded;
 }
 
 // The root <svg ...> start tag, as its attributes in order.
@@ -141,12 +163,7 @@ std::optional<std::pair<float, float>> NaturalSize(const RootTag& tag) {
 
 RgbaImage RasterizeSvg(const std::filesystem::path& file, int width, int height) {
   CheckSize(file, width, height);
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!rw) Fail("cannot open picture", file);
-  SurfacePtr loaded(IMG_LoadSizedSVG_RW(rw, width, height));
-  SDL_RWclose(rw);
-  if (!loaded) Fail("cannot read picture", file);
-  return ToRgba(std::move(loaded), file);
+  return ToRgba(LoadSized(ReadText(file), file, width, height), file);
 }
 
 RgbaImage RasterizeSvgFilled(const std::filesystem::path& file, int width, int height) {
@@ -155,7 +172,7 @@ RgbaImage RasterizeSvgFilled(const std::filesystem::path& file, int width, int h
   const auto root = FindRoot(svg);
   const auto natural = root ? NaturalSize(*root) : std::nullopt;
   // A drawing that gives no size of its own cannot be stretched: fit it.
-  if (!natural) return RasterizeSvg(file, width, height);
+  if (!natural) return ToRgba(LoadSized(svg, file, width, height), file);
 
   // The same drawing told to fill the asked size exactly.
   std::string tag = "<svg";
@@ -169,13 +186,7 @@ RgbaImage RasterizeSvgFilled(const std::filesystem::path& file, int width, int h
   tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"" + viewBox +
          "\" preserveAspectRatio=\"none\">";
   const std::string stretched = svg.substr(0, root->begin) + tag + svg.substr(root->end);
-
-  SDL_RWops* rw = SDL_RWFromConstMem(stretched.data(), static_cast<int>(stretched.size()));
-  if (!rw) Fail("cannot read picture", file);
-  SurfacePtr loaded(IMG_LoadSizedSVG_RW(rw, width, height));
-  SDL_RWclose(rw);
-  if (!loaded) Fail("cannot read picture", file);
-  return ToRgba(std::move(loaded), file);
+  return ToRgba(LoadSized(stretched, file, width, height), file);
 }
 
 float SvgAspect(const std::filesystem::path& file) {

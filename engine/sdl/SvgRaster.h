@@ -24,9 +24,16 @@ struct RgbaImage {
   }
 };
 
+// The game's pictures are a few kilobytes to some tens of kilobytes (the
+// largest about 32 KB); a file larger than this is not drawn (one path of
+// millions of points takes minutes to rasterise), and neither is a raster
+// wider or taller than the largest display.
+inline constexpr std::uintmax_t kMaxPictureBytes = 256 * 1024;
+inline constexpr int kMaxRasterSide = 8192;
+
 // The picture scaled to fit inside width x height with its shape kept: a
 // square picture asked at 64 x 64 comes back 64 x 64. Throws naming the file
-// when it cannot be read or is not a picture.
+// when it cannot be read, is not a picture or is beyond the bounds above.
 RgbaImage RasterizeSvg(const std::filesystem::path& file, int width, int height);
 
 // The picture stretched to exactly width x height, so that it is drawn pixel
@@ -35,7 +42,7 @@ RgbaImage RasterizeSvgFilled(const std::filesystem::path& file, int width, int h
 
 // The picture's width over its height from its root element (the viewBox,
 // else width and height); 0 when it does not say. Throws naming the file when
-// it cannot be read.
+// it cannot be read or is too large.
 float SvgAspect(const std::filesystem::path& file);
 
 // Throws naming the file when it cannot be written.

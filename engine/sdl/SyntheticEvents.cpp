@@ -13,6 +13,14 @@ void Push(SDL_Event& e) {
   if (SDL_PushEvent(&e) != 1) throw std::runtime_error(std::string("cannot queue an SDL event: ") + SDL_GetError());
 }
 
+void WindowEvent(const SdlWindow& window, SDL_WindowEventID event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = window.id();
+  e.window.event = event;
+  Push(e);
+}
+
 }  // namespace
 
 void MouseButton(const SdlWindow& window, bool down, int x, int y, bool fromTouch) {
@@ -61,12 +69,7 @@ void EscapeKey(const SdlWindow& window, bool repeat) {
   Push(e);
 }
 
-void CloseWindow(const SdlWindow& window) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.windowID = window.id();
-  e.window.event = SDL_WINDOWEVENT_CLOSE;
-  Push(e);
-}
+void CloseWindow(const SdlWindow& window) { WindowEvent(window, SDL_WINDOWEVENT_CLOSE); }
+void FocusLost(const SdlWindow& window) { WindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST); }
 
 }  // namespace engine::sdl::synthetic

@@ -18,5 +18,6 @@ void Finger(const SdlWindow& window, FingerPhase phase, std::int64_t finger, flo
 
 void EscapeKey(const SdlWindow& window, bool repeat = false);
 void CloseWindow(const SdlWindow& window);
+void FocusLost(const SdlWindow& window);
 
 }  // namespace engine::sdl::synthetic

@@ -34,7 +34,7 @@ constexpr Color kSkyBlue = Hex(0x56B4E9);
 constexpr Color kGreen = Hex(0x4CC38A);
 constexpr Color kYellow = Hex(0xF0E442);
 constexpr Color kOrange = Hex(0xE69F00);
-constexpr Color kRed = Hex(0xE8603C);
+constexpr Color kRed = Hex(0xF4826A);
 constexpr Color kGold = Hex(0xF2C14E);
 
 struct PerkArt {
@@ -213,6 +213,12 @@ void Fill(BoardArt& a) {
   a.captureFill = Hex(0xF2B845);
   a.powerNormal = Svg("board/power_normal");
   a.powerHurt = Svg("board/power_hurt");
+  a.powerNormalAI = Svg("board/power_ai");
+  a.powerHurtAI = Svg("board/power_ai_hurt");
+  a.ringPlayer = Svg("board/ring_player");
+  a.ringAI = Svg("board/ring_ai");
+  a.ringPlayerFront = Svg("board/ring_player_front");
+  a.ringAIFront = Svg("board/ring_ai_front");
   a.bonusPlus = Svg("board/bonus_plus");
   a.bonusMinus = Svg("board/bonus_minus");
   a.markerSpent = Svg("board/marker_spent");
@@ -276,7 +282,9 @@ std::vector<std::string> AllResourcePaths() {
   for (const Sprite* s : {&board.frameMove, &board.frameAttack, &board.frameMerge, &board.frameBonus, &board.frameHeal,
                           &board.frameMergeNoScience, &board.derrickPlayer, &board.derrickAI, &board.derrickNeutral,
                           &board.flagPlayer, &board.flagAI, &board.flagNeutral, &board.anomaly, &board.captureBar,
-                          &board.powerNormal, &board.powerHurt, &board.bonusPlus, &board.bonusMinus,
+                          &board.powerNormal, &board.powerHurt, &board.powerNormalAI, &board.powerHurtAI,
+                          &board.ringPlayer, &board.ringAI, &board.ringPlayerFront, &board.ringAIFront,
+                          &board.bonusPlus, &board.bonusMinus,
                           &board.markerSpent, &board.markerStep, &board.markerForest}) {
     add(*s);
   }

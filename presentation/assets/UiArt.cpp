@@ -11,7 +11,8 @@ std::vector<std::string> Paths() {
                                   &kParamRange,  &kBonusPlus,        &kBonusMinus, &kLogo,         &kMenuButton,
                                   &kLangLeft,    &kLangRight,        &kSoundOn,    &kSoundOff,     &kIconTitles,
                                   &kIconPrivacy, &kRaceCard,         &kXpBarBack,  &kXpBarFill,    &kXpBarGain,
-                                  &kMenuIcon,    &kPerksIcon,        &kGoalKills,  &kGoalDerricks, &kGoalPeople}) {
+                                  &kMenuIcon,    &kPerksIcon,        &kGoalKills,  &kGoalDerricks, &kGoalPeople,
+                                  &kMenuButtonRed, &kRibbon,         &kPlate}) {
     out.push_back(s->path);
   }
   return out;

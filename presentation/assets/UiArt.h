@@ -35,6 +35,11 @@ inline const engine::Sprite kBonusMinus{"board/bonus_minus.svg"};
 inline const engine::Sprite kLogo{"screens/logo.svg"};
 // The menus' own.
 inline const engine::Sprite kMenuButton{"ui/menu_button.svg"};
+// The warning's: giving a battle up.
+inline const engine::Sprite kMenuButtonRed{"ui/menu_button_red.svg"};
+// A screen's title over the backdrop, and a value's plate.
+inline const engine::Sprite kRibbon{"ui/ribbon.svg"};
+inline const engine::Sprite kPlate{"ui/plate.svg"};
 inline const engine::Sprite kLangLeft{"ui/lang_left.svg"};
 inline const engine::Sprite kLangRight{"ui/lang_right.svg"};
 inline const engine::Sprite kSoundOn{"ui/sound_on.svg"};

@@ -2,6 +2,12 @@
 // lifts the object in front of the board while it is held, makes it follow the
 // finger, and on release finds the drop target under it. Every decision goes
 // to the object's drag processor.
+//
+// Whether a press became a drag follows from the press alone (how long it is
+// held, how far the pointer went from where it pressed), tested every frame
+// it is held and at the release, wherever the pointer is and however fast it
+// moved; the drop is decided where the pointer was released. At every end of
+// a gesture the object gets back exactly what it had at the press.
 #pragma once
 
 #include "core/messages/MessageKinds.h"
@@ -46,7 +52,7 @@ class DragController : public engine::Component, public engine::IPointerHandler 
   engine::Vec3 startPosition{};
   engine::Vec3 touchCurrent{};
   float zUp = -50.0f;
-  float timeTillDrag = 0;
+  float timeTillDrag = 0;  // how long the press has been held
   float cashedZ = 0;
   int draggedPlaceMask = 0;  // layer of the drop targets' colliders
   engine::Transform* dragTransform = nullptr;
@@ -55,21 +61,38 @@ class DragController : public engine::Component, public engine::IPointerHandler 
   void CheckStartDrag();
   void ProcessDrag();
   void ProcessMouseUp();
+  // Puts the object back as it was at the last accepted press; after that,
+  // or before any, it changes nothing.
   void ResetPosition();
   void ResetState();
+  // A gesture that ends without its release (another press, the window's
+  // focus gone, the opponent's turn begun): the object goes back and the
+  // processor hears a drop on nothing.
+  void CancelGesture();
 
   void OnPointerDown() override { ProcessStartDrag(); }
-  void OnPointerOver() override { CheckStartDrag(); }
-  void OnPointerHeld() override { ProcessDrag(); }
+  void OnPointerHeld() override;
   void OnPointerUp() override { ProcessMouseUp(); }
+  void OnPointerCancel() override { CancelGesture(); }
 
  protected:
-  // While active it hears the end of the opponent's turn, which puts a held
-  // object back.
+  // While active it hears the opponent's turn begin, which puts a held object
+  // back.
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  bool Held() const { return dragState == DragStates::Touch || dragState == DragStates::Drag; }
+  void Follow();
   void CheckHitInCell();
+
+  // What the object had at the accepted press, kept until it is put back.
+  struct Recorded {
+    engine::Transform* parent = nullptr;
+    engine::Vec3 localScale{1, 1, 1};
+  };
+  bool recorded_ = false;
+  Recorded recordedAt_;
+  engine::Micros pressedAt_ = 0;
   engine::Subscriptions subscriptions_{engine::bus()};
 };

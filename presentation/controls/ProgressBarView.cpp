@@ -31,8 +31,11 @@ void IProgressBarView::CropToBar(engine::Graphic& fill) const {
   if (shown <= 0) return;
   fill.pivot.x = (x - lo) / shown;
   if (fill.kind() != engine::Graphic::Kind::Text) {
+    // The part shown is the full fill's own, from the bar's start: the
+    // fill's rounded start lies in the trough's, and its front is a cut
+    // inside the trough, whatever the value.
     auto& picture = static_cast<engine::PictureGraphic&>(fill);
-    picture.uvRect.x = (lo - (x - half)) / barWidth;
+    picture.uvRect.x = (lo + half) / barWidth;
     picture.uvRect.width = shown / barWidth;
   }
 }

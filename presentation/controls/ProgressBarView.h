@@ -20,7 +20,9 @@ class IProgressBarView : public engine::Component {
   engine::Vec3 newTarget{};
   // The engine draws no masks. Set (a horizontal bar's full width, in the
   // fill's local units), the fill is cut to the bar, its own full place about
-  // x 0, wherever it slides; 0 shows it whole.
+  // x 0, wherever it slides: the bar shows the part of the full fill between
+  // its start and the fill's front, so the fill keeps the trough's rounded
+  // ends at every value; 0 shows it whole.
   float barWidth = 0;
 
   // maxLeft for 0, 0 for `max` or more; a maximum of 0 or less is full, not

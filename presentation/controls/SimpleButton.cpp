@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Physics2D.h"
+#include "presentation/controls/SmoothlyShowControl.h"
 
 void SimpleButton::Tint(float rgb) {
   // The alpha is the fades' own.
@@ -21,9 +22,19 @@ bool IsUnderPointer(const engine::GameObject& obj) {
   return hit && &hit.collider->gameObject() == &obj;
 }
 
+bool IsFadingOut(const engine::GameObject& obj) {
+  for (const engine::GameObject* o = &obj; o; o = o->parent()) {
+    const SmoothlyShowControl* fade = o->GetComponent<SmoothlyShowControl>();
+    if (fade && fade->isClose) return true;
+  }
+  return false;
+}
+
 void SimpleButton::OnPointerUp() {
   Restore();
-  if (isClick && IsUnderPointer(gameObject())) ProcessClick();
+  // A dialog or a page that has begun to fade out is closing: what it holds
+  // has acted for this showing, and a tap on it now does nothing.
+  if (isClick && IsUnderPointer(gameObject()) && !IsFadingOut(gameObject())) ProcessClick();
 }
 
 void SimpleButton::ProcessClick() {

@@ -13,6 +13,8 @@
 
 // Whether `obj`'s collider is the topmost one under the pointer.
 bool IsUnderPointer(const engine::GameObject& obj);
+// Whether a fade on `obj` or above it is hiding it.
+bool IsFadingOut(const engine::GameObject& obj);
 
 class SimpleButton : public engine::Component, public engine::IPointerHandler {
  public:

@@ -19,8 +19,8 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 constexpr float kWidth = 960;
-constexpr float kArrow = 120;
-constexpr float kFigureScale = 330;  // a figure is one world unit square
+constexpr float kArrow = 140;  // over layout::kTouch
+constexpr float kFigureScale = 380;  // a figure is one world unit square
 constexpr float kSurfaceIcon = 150;
 constexpr int kSurfaceIcons = 4;  // every surface but oil
 
@@ -158,9 +158,13 @@ void AddAICounter(PopUpDialogAICounter& d) {
 
 // ---- the unit information ----
 
-Node Parameter(const engine::Sprite& badge, const char* key, engine::GameObject*& control, engine::UIText*& value,
-               Nodes after = {}) {
-  Nodes row{IconButton(badge, nullptr).Size(92).Named(key).Into(control),
+// A parameter's row: its badge and its value. The whole row is what a tap
+// explains, so that a finger finds it.
+constexpr float kParameterRow = 140;
+
+Node Parameter(const engine::Sprite& badge, const char* key, engine::GameObject*& control, engine::UIImage*& look,
+               engine::UIText*& value, Nodes after = {}) {
+  Nodes row{Image(badge).Size(104).Into(look),
             Text().Font(kValueSize).Bold().Align(TextAnchor::MiddleLeft).Into(value)};
   if (after.empty()) {
     row.back().Flex();
@@ -168,43 +172,51 @@ Node Parameter(const engine::Sprite& badge, const char* key, engine::GameObject*
     row.back().Size(90);
   }
   for (Node& n : after) row.push_back(std::move(n));
-  return Row(std::move(row)).Gap(20).Size(92);
+  return Row(std::move(row)).Gap(20).Size(kParameterRow).Named(key).Into(control);
 }
 
 void AddUnitInfo(PopUpDialogUnitInfo& d) {
   engine::GameObject *figureArea = nullptr, *surfaces = nullptr, *descr = nullptr;
   engine::GameObject* controls[4] = {};
+  engine::UIImage* looks[4] = {};
   engine::UIText* descrText = nullptr;
   const char* const keys[4] = {"Label_UnitInfo_Power", "Label_UnitInfo_Attack", "Label_UnitInfo_RadMove",
                                "Label_UnitInfo_RadAttack"};
+  constexpr Vec2 kSize{1000, 1460};
+  constexpr float kBody = 4 * kParameterRow + 3 * 12;
+  // The parameter's name shows over the surfaces, below the figure and the
+  // values it explains: the pad, the title row, the body and their gaps above it.
+  constexpr float kHintTop = 72 + kArrow + 24 + kBody + 24;
+  constexpr Vec2 kHint{840, 254};
   Place(d,
         Panel(UiArt::kPanel,
-              {Row({IconButton(UiArt::kArrowLeft, [&d] { d.ShowPrev(); }).Size(110).Named("Prev").Into(d.bPrev),
+              {Row({IconButton(UiArt::kArrowLeft, [&d] { d.ShowPrev(); }).Size(kArrow).Named("Prev").Into(d.bPrev),
                     Title().Flex().Into(d.tName),
-                    IconButton(UiArt::kArrowRight, [&d] { d.ShowNext(); }).Size(110).Named("Next").Into(d.bNext)})
+                    IconButton(UiArt::kArrowRight, [&d] { d.ShowNext(); }).Size(kArrow).Named("Next").Into(d.bNext)})
                    .Gap(12)
-                   .Size(110),
+                   .Size(kArrow),
                Row({Column({Image(kLevelBadge).Over(Pinned({0, 1}, {120, 120})).Into(d.iLevel),
                             Anchor().Flex().Into(figureArea)})
                         .Flex(),
-                    Column({Parameter(UiArt::kParamPower, keys[0], controls[0], d.tPower,
+                    Column({Parameter(UiArt::kParamPower, keys[0], controls[0], looks[0], d.tPower,
                                       {Text(LocalStrings::Label_UnitInfo_Max).Font(32).Colour(kDimColor).Align(TextAnchor::MiddleLeft).Flex()}),
-                            Parameter(UiArt::kParamAttack, keys[1], controls[1], d.tAttack),
-                            Parameter(UiArt::kParamMove, keys[2], controls[2], d.tRadMove),
-                            Parameter(UiArt::kParamRange, keys[3], controls[3], d.tRadAttack)})
-                        .Gap(18)
-                        .Size(420),
-                    Card({Text().Font(42).Flex().Into(descrText)})
-                        .Named("ParameterDescription")
-                        .Pad(36)
-                        .Blocking()
-                        .Over(Centred({840, 220}))
-                        .Into(descr)})
-                   .Size(440)
+                            Parameter(UiArt::kParamAttack, keys[1], controls[1], looks[1], d.tAttack),
+                            Parameter(UiArt::kParamMove, keys[2], controls[2], looks[2], d.tRadMove),
+                            Parameter(UiArt::kParamRange, keys[3], controls[3], looks[3], d.tRadAttack)})
+                        .Gap(12)
+                        .Size(420)})
+                   .Size(kBody)
                    .Named("Body"),
                Caption(LocalStrings::Label_UnitInfo_MoveSurfaces), Anchor().Size(170).Named("Surfaces").Into(surfaces),
-               Text().Font(36).Align(TextAnchor::UpperLeft).Flex().Into(d.tDescription), CloseButton(CloseOf(d))}),
-        {1000, 1320});
+               Text().Font(36).Align(TextAnchor::UpperLeft).Flex().Into(d.tDescription),
+               Card({Text().Font(42).Flex().Into(descrText)})
+                   .Named("ParameterDescription")
+                   .Pad(36)
+                   .Blocking()
+                   .Over(Pinned({0.5f, 1}, kHint, {0, -kHintTop}))
+                   .Into(descr),
+               CloseButton(CloseOf(d))}),
+        kSize);
   // Code places these: no layout of their own.
   engine::Scene& scene = d.gameObject().scene();
   engine::GameObject& figure = scene.CreateObject("Figure", figureArea);
@@ -226,7 +238,7 @@ void AddUnitInfo(PopUpDialogUnitInfo& d) {
   auto& panel = descr->AddComponent<UnitParDescrView>();
   panel.text = descrText;
   descr->AddComponent<SimpleButton>().action = [&panel] { panel.Close(); };
-  // Over the badges it explains, whatever was enabled last.
+  // In front of what it lies over, whatever was enabled last.
   descr->transform().SetLocalPosition({0, 0, -0.05f});
   descr->SetActive(false);
   d.parDescrView = &panel;
@@ -234,7 +246,10 @@ void AddUnitInfo(PopUpDialogUnitInfo& d) {
     auto& par = controls[i]->AddComponent<UnitParView>();
     par.parID = keys[i];
     par.unitInfoDialog = &panel;
-    controls[i]->GetComponent<SimpleButton>()->action = [&par] { par.ShowDescr(); };
+    controls[i]->AddComponent<engine::BoxCollider2D>();
+    auto& button = controls[i]->AddComponent<SimpleButton>();
+    button._image = looks[i];
+    button.action = [&par] { par.ShowDescr(); };
   }
 }
 
@@ -252,7 +267,7 @@ Node PerkCard(PerkInfoView& card) {
 // A perk card between arrows, with a button under it.
 void AddPerkDialog(IPopUpDialog& d, LocalStrings title, PerkInfoView& card, Node button, Node arrows) {
   Place(d,
-        Panel(UiArt::kPanel, {Title(title), PerkCard(card), ButtonRow({std::move(button.Size(300))}),
+        Panel(UiArt::kPanel, {Title(title), PerkCard(card), ButtonRow({std::move(button.Size(340))}),
                               std::move(arrows), CloseButton(CloseOf(d))}),
         {kWidth, 1260});
 }
@@ -304,7 +319,7 @@ void AddCurSciences(PopupDialogCurSciences& d) {
                            [&tabs] { tabs.ShowEnemy(); })
                         .Into(tabs.tEnemy)})
                    .Gap(24)
-                   .Size(120)
+                   .Size(kArrow)
                    .Named("Tabs"),
                ScienceCard(card),
                Caption(LocalStrings::Label_Sciences_CurDialog_Target_Title), Line(target.target, 64),
@@ -321,7 +336,7 @@ void AddChoseScience(PopupDialogChoseScience& d) {
         Panel(UiArt::kPanel,
               {Title(LocalStrings::Label_Sciences_CurDialog_ChoseSciences_Title), ScienceCard(card),
                ButtonRow({Button(UiArt::kButtonGreen, LocalStrings::Perk_Label_ChosePerkButton, [&d] { d.Chose(); })
-                              .Size(300)}),
+                              .Size(340)}),
                Arrows([&d] { d.ShowPrev(); }, [&d] { d.ShowNext(); }, nullptr, nullptr, 40).Into(d.selectButtons),
                CloseButton(CloseOf(d))}),
         {kWidth, 1260});

@@ -24,6 +24,8 @@ constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1},
     kBottomRight{1, 0};
 constexpr float kBandHeight = 200;
 constexpr int kPerkSlots = 5;
+constexpr float kPerkIcon = 180;
+constexpr Vec2 kHideButton{420, 140};
 constexpr float kFigureScale = 200;
 constexpr int kWaveIcons = 4;
 // The board's extent in world units, with a margin for a finger that lands on its edge.
@@ -57,16 +59,28 @@ ProgressBarView& AddBar(GameObject& parent, const engine::Sprite& back, const en
   return view;
 }
 
+// The HUD's round and square buttons: over layout::kTouch.
+constexpr float kHudButton = 140;
+
+// A piece that a tap anywhere on it works: its own collider and button,
+// pressed in the picture `look`.
+void MakeTappable(GameObject& piece, engine::UIImage* look, std::function<void()> onClick) {
+  piece.AddComponent<engine::BoxCollider2D>();
+  auto& button = piece.AddComponent<SimpleButton>();
+  button._image = look;
+  button.action = std::move(onClick);
+}
+
 // The goal counters sit at one place; only the battle's own is shown.
-constexpr Vec2 kGoalSize{330, 130};
-const Anchoring kGoalPlace = Pinned(kTopLeft, kGoalSize, {190, -36});
+constexpr Vec2 kGoalSize{340, kHudButton};
+const Anchoring kGoalPlace = Pinned(kTopLeft, kGoalSize, {190, -30});
 
 template <class C>
 C& AddGoal(GameObject& body, const char* name, const engine::Sprite& icon, engine::UIText** value) {
   GameObject* obj = nullptr;
   C& goal = AddPiece<C>(body, name, kGoalPlace, &obj);
   C* self = &goal;
-  Nodes row{IconButton(icon, [self] { self->OnClick(); }).Size(130).Named("Icon")};
+  Nodes row{IconButton(icon, [self] { self->OnClick(); }).Size(kHudButton).Named("Icon")};
   if (value) {
     row.push_back(Text().Font(64).Bold().Align(engine::TextAnchor::MiddleLeft).Into(*value).Named("Value"));
   }
@@ -138,13 +152,16 @@ AIEnergyCounter& AddOpponentCounter(GameObject& body) {
   constexpr Vec2 kCounter{420, 170};
   auto& counter = AddPiece<AIEnergyCounter>(body, "OpponentCounter", Pinned(kTopRight, kCounter, {-24, -20}), &obj);
   AIEnergyCounter* self = &counter;
-  Nodes icons{IconButton(HudArt::kWaveIcon, [self] { self->OnClick(); }).Size(100).Named("Wave"),
+  engine::UIImage* wave = nullptr;
+  Nodes icons{Image(HudArt::kWaveIcon).Size(100).Named("Wave").Into(wave),
               Image(HudArt::kWaveIcon).Size(80).Into(counter.sEvilLevel).Named("Level")};
   counter.sEvilsCount.resize(kWaveIcons);
   for (engine::UIImage*& icon : counter.sEvilsCount) icons.push_back(Image(HudArt::kWaveIcon).Size(54).Into(icon));
   icons.push_back(Space());
   Build(Row(std::move(icons)).Gap(6), *obj, Pinned(kTopLeft, {kCounter.x, 100}), kCounter);
   counter.bar = &AddBar(*obj, HudArt::kAIBarBack, HudArt::kAIBarFill, Centred({kCounter.x, 56}, {0, -50}), kCounter);
+  // The whole counter opens its dialog: its icons alone are too small for a finger.
+  MakeTappable(*obj, wave, [self] { self->OnClick(); });
   return counter;
 }
 
@@ -156,12 +173,11 @@ PlayerScienceCounterView& AddScienceCounter(GameObject& body) {
   PlayerScienceCounterView* self = &science;
   science.bar = &AddBar(*obj, HudArt::kScienceBarBack, HudArt::kScienceBarFill, Centred(kScience), kScience);
   GameObject* button = nullptr;
-  Build(IconButton(HudArt::kScienceButton, [self] { self->OnClick(); })
-            .Named("Button")
-            .Into(science.buttonImage)
-            .Into(button),
-        *obj, Centred({112, 112}), kScience);
+  Build(Image(HudArt::kScienceButton).Named("Button").Into(science.buttonImage).Into(button), *obj,
+        Centred({112, 112}), kScience);
   button->transform().SetLocalPosition({0, 0, -1});
+  // The ring and its button are tapped as one.
+  MakeTappable(*obj, science.buttonImage, [self] { self->OnClick(); });
   science.barAnimator = &button->AddComponent<engine::Animator>();
   science.barAnimator->SetController(ScienceBump());
   science.spriteButton = HudArt::kScienceButton;
@@ -187,18 +203,29 @@ PerksViewPanel& AddPerkPanel(GameObject& body, GameObject& board, ButtonShowPerk
   std::vector<engine::UIImage*> slotImages(kPerkSlots);
   for (int i = 0; i < kPerkSlots; ++i) {
     slots.push_back(IconButton(HudArt::kButtonPerks, nullptr)
-                        .Size(160)
+                        .Size(kPerkIcon)
                         .Named("Perk" + std::to_string(i + 1))
                         .Into(slotObjects[static_cast<std::size_t>(i)])
                         .Into(slotImages[static_cast<std::size_t>(i)]));
   }
+  // The title and the way out on top, the perks below: the whole panel
+  // stays between the board and the screen's edge.
+  Node hide = Button(UiArt::kButton, LocalStrings::Perk_Label_Button_Hide_Perks, [self] { self->Close(); })
+                  .Size(kHideButton.x)
+                  .Named("Hide");
+  hide.keepAspect = false;
+  hide.slice = 48.0f / 256;
+  hide.sliceSize = kHideButton.y * 48 / 128;
   Build(Panel(HudArt::kPerkPanel,
-              {Title(LocalStrings::Perk_Label_YourPerks).Size(52),
-               Row(std::move(slots)).Gap(24).Size(166),
-               ButtonRow({Button(UiArt::kButton, LocalStrings::Perk_Label_Button_Hide_Perks, [self] { self->Close(); })
-                              .Named("Hide")},
-                         96)})
-            .Pad(48)
+              {Row({Space(30), Title(LocalStrings::Perk_Label_YourPerks).Font(56).OneLine().Flex(), std::move(hide), Space(30)})
+                   .Gap(16)
+                   .Size(kHideButton.y)
+                   .Named("Top"),
+               Row({Space(), Row(std::move(slots)).Gap(12).Size(kPerkSlots * kPerkIcon + (kPerkSlots - 1) * 12),
+                    Space()})
+                   .Size(kPerkIcon)})
+            .Pad(34)
+            .Gap(14)
             .Into(panel.BG),
         *panelObj, Stretched(), kPanel);
   for (int i = 0; i < kPerkSlots; ++i) {
@@ -238,7 +265,7 @@ HudParts BuildBattleHud(GameObject& body, GameObject& board) {
   out.hud = &hud;
 
   Build(IconButton(HudArt::kButtonMenu, nullptr).Named("Menu").Into(out.menuButton), body,
-        Pinned(kTopLeft, {130, 130}, {30, -36}));
+        Pinned(kTopLeft, {kHudButton, kHudButton}, {30, -30}));
 
   GameObject* energyObj = nullptr;
   constexpr Vec2 kEnergy{420, 60};
@@ -266,7 +293,7 @@ HudParts BuildBattleHud(GameObject& body, GameObject& board) {
   auto& tutorial = AddPiece<TutorialInfoButton>(body, "TutorialButton", kGoalPlace, &tutorialObj);
   TutorialInfoButton* tutorialSelf = &tutorial;
   Build(IconButton(HudArt::kButtonTutorial, [tutorialSelf] { tutorialSelf->OnClick(); }).Named("Button"),
-        *tutorialObj, Pinned({0, 0.5f}, {130, 130}), kGoalSize);
+        *tutorialObj, Pinned({0, 0.5f}, {kHudButton, kHudButton}), kGoalSize);
 
   ButtonShowPerksPanel* perksButton = nullptr;
   PerksViewPanel& panel = AddPerkPanel(body, board, perksButton);

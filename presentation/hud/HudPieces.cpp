@@ -45,8 +45,8 @@ void PlayerEnergyCounter::UpdateView() {
 // ---- new-unit slot ----
 
 void PlayerNewUnitView::Initialize() {
-  // The tutorial's first step drags its cursor from here.
-  if (TutorialManager* steps = TutorialManager::Instance()) steps->hudNewUnitSlot = &transform();
+  // The tutorial's first step drags its cursor from the figure, as a finger would.
+  if (TutorialManager* steps = TutorialManager::Instance()) steps->hudNewUnitSlot = unitPlace;
   subscriptions_.Add(MessageKinds::ON_PLAYER_ENERGY_CHANGE, [this] { UpdateView(); });
 }
 

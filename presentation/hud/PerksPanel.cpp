@@ -207,6 +207,8 @@ void PerksViewPanel::Show() {
 }
 
 void PerksViewPanel::Close() {
+  // The aim goes with the panel that chose it, as a touch off the targets ends it.
+  if (targetScreen->curPerk != PerksKinds::None) targetScreen->OnTargetChoseNoHit();
   smoothly->Hide([this] { CloseFinally(); });
 }
 

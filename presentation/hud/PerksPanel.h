@@ -101,6 +101,7 @@ class PerksViewPanel : public InterfaceComp {
   void Initialize() override;
   void UpdateView() override;
   void Show();
+  // Fades the panel out; a perk being aimed is aimed no more.
   void Close();
   void CloseFinally();
 

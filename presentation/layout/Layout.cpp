@@ -7,6 +7,7 @@
 #include "presentation/controls/SimpleButton.h"
 #include "text/LSM.h"
 #include "text/LocalizableTextView.h"
+#include "text/TextCase.h"
 #include "text/TextTable.h"
 
 namespace layout {
@@ -17,7 +18,10 @@ namespace {
 constexpr float kNearer = -0.01f;
 constexpr float kPanelFrame = 96;  // the panel picture's frame, in canvas units
 constexpr float kPanelPad = 72;
-constexpr float kCloseSize = 120;
+constexpr float kCloseSize = 140;  // over kTouch
+// The ribbon's tails and the plate's round ends, which texts keep clear of.
+constexpr float kRibbonHeight = 124;
+constexpr float kRibbonTail = kRibbonHeight * 0.55f;
 
 void SetRect(engine::GameObject& obj, const Anchoring& a) {
   auto* r = obj.GetComponent<engine::UIRect>();
@@ -40,7 +44,7 @@ void AddText(engine::GameObject& obj, const Node& n) {
   t.bold = n.bold;
   t.alignment = n.align;
   t.color = n.color;
-  t.wrap = true;
+  t.wrap = !n.oneLine;
   t.bestFit = true;
   if (n.outline) {
     auto& o = obj.AddComponent<engine::Outline>();
@@ -50,9 +54,10 @@ void AddText(engine::GameObject& obj, const Node& n) {
   if (n.key) {
     auto& view = obj.AddComponent<LocalizableTextView>();
     view.id = KeyName(*n.key);
-    t.SetText(LSM::S(*n.key));
+    view.capitals = n.capitals;
+    t.SetText(n.capitals ? text::ToUpper(LSM::S(*n.key)) : LSM::S(*n.key));
   } else {
-    t.SetText(n.text);
+    t.SetText(n.capitals ? text::ToUpper(n.text) : n.text);
   }
   if (n.textOut) *n.textOut = &t;
 }
@@ -134,9 +139,12 @@ void Fill(const Node& n, engine::GameObject& obj, engine::Vec2 size) {
       if (n.key || !n.text.empty()) {
         engine::GameObject& label = obj.scene().CreateObject("Label", &obj);
         label.transform().SetLocalPosition({0, 0, kNearer});
-        // Inside the picture's rounded ends (a wide button is drawn 2:1).
+        // On the face between the picture's rounded ends (a wide button is
+        // drawn 2:1), a little above the middle where the lip shades it.
         const float drawnWidth = n.keepAspect ? std::min(size.x, size.y * 2) : size.x;
-        SetRect(label, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-size.x + drawnWidth * 0.7f, -size.y * 0.3f}});
+        const float drawnHeight = n.keepAspect ? std::min(size.y, size.x / 2) : size.y;
+        SetRect(label, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, drawnHeight * 0.03f},
+                        {-size.x + drawnWidth - drawnHeight * 0.64f, -size.y + drawnHeight * 0.66f}});
         AddText(label, n);
       }
       if (n.buttonOut) *n.buttonOut = &button;
@@ -208,6 +216,45 @@ Node Title(LocalStrings key) {
 
 Node Title() { return Text().Font(kTitleSize).Bold().Colour(kTitleColor).Size(100).Named("Title"); }
 
+namespace {
+
+Node BannerOf(Node title) {
+  Node n = Row({Space(kRibbonTail), std::move(title.Flex()), Space(kRibbonTail)}).Size(kRibbonHeight).Named("Banner");
+  n.picture = UiArt::kRibbon;
+  // A frame short of half its height: a nine-slice with no middle row
+  // leaves a seam.
+  n.slice = 0.1f;  // the picture's 51 of 512 and of 128: its tails
+  n.sliceSize = kRibbonHeight * 0.4f;
+  n.keepAspect = false;
+  return n;
+}
+
+}  // namespace
+
+// Between the ribbon's gold edges.
+constexpr float kBannerText = 58;
+
+Node Banner(LocalStrings key) { return BannerOf(Title(key).Font(kBannerText).OneLine()); }
+
+Node Banner(engine::UIText*& out) { return BannerOf(Title().Font(kBannerText).OneLine().Into(out)); }
+
+Node OnPlate(Node text) {
+  const float end = kPlateHeight / 2;  // the plate's round ends
+  Node n = Row({Space(end * 0.75f), std::move(text.Flex()), Space(end * 0.75f)}).Size(kPlateHeight).Named("Plate");
+  n.picture = UiArt::kPlate;
+  n.slice = 0.2f;  // the picture's 25.6 of 128 and of 64
+  n.sliceSize = kPlateHeight * 0.4f;
+  n.keepAspect = false;
+  return n;
+}
+
+engine::Color LabelColourOn(const engine::Sprite& picture) {
+  for (const engine::Sprite* bright : {&UiArt::kButton, &UiArt::kButtonGreen, &UiArt::kMenuButton}) {
+    if (picture.path == bright->path) return kInk;
+  }
+  return kTextColor;
+}
+
 Node Text(LocalStrings key) {
   Node n = Make(Node::Kind::Text);
   n.key = key;
@@ -256,6 +303,11 @@ Node Button(const engine::Sprite& picture, LocalStrings label, std::function<voi
   n.key = label;
   n.bold = true;
   n.fontSize = kBodySize;
+  n.color = LabelColourOn(picture);
+  // Dark on a bright face needs no dark rim.
+  n.outline = n.color.r > 0.5f;
+  n.oneLine = true;
+  n.capitals = true;
   n.onClick = std::move(onClick);
   return n;
 }

@@ -42,6 +42,14 @@ inline constexpr float kBodySize = 40;
 inline constexpr float kValueSize = 46;
 inline constexpr float kMinTextSize = 26;  // what best fit may shrink to
 
+// The least a finger needs on the shorter side of what it taps: 44 dp, a dp
+// being 1/360 of the canvas's width.
+inline constexpr float kTouch = 44 * 1080.0f / 360;
+
+// A button's label in the colour that reads on its picture: dark on the
+// bright gold and green faces, light on the dark red, navy and tab faces.
+engine::Color LabelColourOn(const engine::Sprite& picture);
+
 // Where a node sits in its parent's rectangle (a UIRect's anchoring).
 struct Anchoring {
   engine::Vec2 anchorMin{0.5f, 0.5f};
@@ -94,6 +102,9 @@ struct Node {
   engine::TextAnchor align = engine::TextAnchor::MiddleCenter;
   engine::Color color = kTextColor;
   bool outline = true;
+  // A button's label: one line, shrunk to fit, in capitals in every language.
+  bool oneLine = false;
+  bool capitals = false;
 
   std::function<void()> onClick;
   // Taps on it go no further (to the board below, say).
@@ -113,6 +124,8 @@ struct Node {
   Node& Pad(float p) { pad = p; return *this; }
   Node& Font(float size) { fontSize = size; return *this; }
   Node& Bold(bool b = true) { bold = b; return *this; }
+  // On one line, shrunk to fit rather than wrapped.
+  Node& OneLine() { oneLine = true; return *this; }
   Node& Align(engine::TextAnchor a) { align = a; return *this; }
   Node& Colour(engine::Color c) { color = c; return *this; }
   Node& Tint(engine::Color c) { tint = c; return *this; }
@@ -132,6 +145,13 @@ Node Panel(const engine::Sprite& picture, Nodes children);
 Node Card(Nodes children);
 Node Title(LocalStrings key);
 Node Title();  // filled by code
+// A screen's title on a ribbon, which keeps it readable over the backdrop.
+Node Banner(LocalStrings key);
+Node Banner(engine::UIText*& out);  // filled by code
+// A text on a small plate, for a value that stands over a backdrop; the
+// plate is this high.
+inline constexpr float kPlateHeight = 96;
+Node OnPlate(Node text);
 Node Text(LocalStrings key);
 Node Text(std::string literal);
 Node Text();  // filled by code
@@ -142,7 +162,8 @@ Node Anchor();
 // A rectangle of `colour` over the whole parent, drawn after its siblings: the
 // veil a whole-screen fade changes (SmoothlyShowControl::veil).
 Node Veil(engine::Color colour);
-// A wide nine-sliced button with a label.
+// A wide nine-sliced button with a label: in capitals, on one line inside
+// its face, in the colour that reads on its picture.
 Node Button(const engine::Sprite& picture, LocalStrings label, std::function<void()> onClick);
 // A round picture button.
 Node IconButton(const engine::Sprite& picture, std::function<void()> onClick);

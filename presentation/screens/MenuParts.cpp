@@ -6,8 +6,8 @@ namespace MenuParts {
 
 using namespace layout;
 
-Node MenuButton(LocalStrings label, std::function<void()> onClick) {
-  Node n = Button(UiArt::kMenuButton, label, std::move(onClick)).Font(50).Size(kMenuButtonSize.y);
+Node MenuButton(LocalStrings label, std::function<void()> onClick, const engine::Sprite& picture) {
+  Node n = Button(picture, label, std::move(onClick)).Font(50).Size(kMenuButtonSize.y);
   n.keepAspect = false;
   return n;
 }

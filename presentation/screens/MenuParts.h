@@ -6,6 +6,7 @@
 
 #include "presentation/controls/DifSkulls.h"
 #include "presentation/controls/ProgressBarView.h"
+#include "presentation/assets/UiArt.h"
 #include "presentation/layout/Layout.h"
 #include "presentation/screens/selectrace/SelectRaceScreenRace.h"
 
@@ -14,13 +15,18 @@ namespace MenuParts {
 // Canvas units: what the outer margin keeps clear of text and buttons.
 inline constexpr float kMargin = 60;
 inline constexpr engine::Vec2 kMenuButtonSize{640, 160};
-inline constexpr float kIconButton = 130;
+inline constexpr float kIconButton = 140;  // over layout::kTouch
 inline constexpr float kWideButton = 480;
+// A screen's title banner, centred in its row.
+inline constexpr float kBannerWidth = 820;
+inline constexpr float kBannerRow = 130;
 // A figure (one world unit square) drawn on a canvas.
 inline constexpr float kFigureScale = 300;
 
-// A wide menu button with a label, drawn at exactly the picture's 4:1.
-layout::Node MenuButton(LocalStrings label, std::function<void()> onClick);
+// A wide menu button with a label, drawn at exactly the picture's 4:1; the
+// red one warns.
+layout::Node MenuButton(LocalStrings label, std::function<void()> onClick,
+                        const engine::Sprite& picture = UiArt::kMenuButton);
 // A column of menu buttons centred in the room it is given.
 layout::Node MenuButtons(layout::Nodes buttons);
 // `part` alone in a row of `height`, centred across at its own extent.

@@ -4,9 +4,22 @@
 #include "core/flow/GameModeManager.h"
 #include "core/messages/MessageKinds.h"
 #include "engine/Engine.h"
+#include "presentation/screens/ScreenManager.h"
 #include "presentation/tutorial/TutorialCursor.h"
 #include "presentation/tutorial/TutorialManager.h"
 #include "text/LSM.h"
+
+namespace {
+
+// Another screen than the battle map is shown (none is, headless, before a
+// screen opens).
+bool IsOffTheMap() {
+  const ScreenManager* screens = ScreenManager::Instance();
+  const DialogScreen* shown = screens ? screens->currentScreen : nullptr;
+  return shown && shown->kind != DialogScreenKinds::Map;
+}
+
+}  // namespace
 
 void TutorialStepsProcessor::StartTutorial() {
   IsFinished = false;
@@ -37,7 +50,9 @@ void TutorialStepsProcessor::SetupNextStep() {
 }
 
 void TutorialStepsProcessor::ShowCurrentTask() const {
-  if (IsFinished || !curStep) return;
+  // A hint belongs to the map: one due elsewhere waits, and the map's
+  // tutorial HUD shows it when the map opens again.
+  if (IsFinished || !curStep || IsOffTheMap()) return;
   FlowPorts::ShowTutorialMessage(LSM::S(curStep->message));
 }
 

@@ -17,7 +17,8 @@ class TutorialStepsProcessor {
   // The reaction to ON_LEVEL_ACTION in a tutorial battle still running.
   void ProcessLevelAction(LevelActionKinds kind);
   void SetupNextStep();
-  // The current step's task in the tutorial message; nothing once finished.
+  // The current step's task in the tutorial message; nothing once finished,
+  // nor while another screen than the battle map is shown.
   void ShowCurrentTask() const;
   // The done flag is saved at once, before the battle is decided.
   void FinishTutorial();

@@ -23,8 +23,11 @@ struct BoardArt {
   std::vector<float> anomalyScales;  // by anomaly level
   engine::Sprite captureBar;
   engine::Color captureFill;
-  // Unit views.
+  // Unit views: the power plates and the ground rings, the human's and the
+  // opponent's.
   engine::Sprite powerNormal, powerHurt, bonusPlus, bonusMinus;
+  engine::Sprite powerNormalAI, powerHurtAI;
+  engine::Sprite ringPlayer, ringAI, ringPlayerFront, ringAIFront;
   engine::Sprite markerSpent, markerStep, markerForest;
   engine::Color powerText, powerOutline;
   // Set by the scene, not by the pictures.

@@ -31,7 +31,9 @@ inline constexpr float kEffects = -2.0f;
 inline constexpr float kLabels = -2.5f;
 
 // Depths under a unit view, back to front.
+inline constexpr float kRing = 0.01f;
 inline constexpr float kFigure = 0.0f;
+inline constexpr float kRingFront = -0.01f;
 inline constexpr float kMarkers = -0.02f;
 inline constexpr float kPowerPlate = -0.02f;
 inline constexpr float kPowerText = -0.03f;

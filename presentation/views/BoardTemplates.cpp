@@ -168,7 +168,8 @@ void BuildCellView(GameObject& obj, const BoardArt& art) {
 
   auto& bonusObj = Child(obj, "Bonus", {0, 0, BoardLayers::kBonus});
   bonusObj.layer = BoardLayers::Bonuses;
-  bonusObj.AddComponent<engine::BoxCollider2D>().size = {0.7f, 0.7f};
+  // Big enough for a finger (44 dp) on the smallest phone.
+  bonusObj.AddComponent<engine::BoxCollider2D>().size = {0.8f, 0.8f};
   auto& bonus = bonusObj.AddComponent<CellViewCompBonus>();
   bonusObj.SetActive(false);
 

@@ -47,7 +47,12 @@ void UnitViewCompPower::UpdateView() {
     shown_ = shown;
     hasShown_ = true;
   }
-  SetSprite(*bg, unit->power.IsHurted() ? sHurted : sNormal);
+  const bool humans = IsHumans(*unit);
+  if (unit->power.IsHurted()) {
+    SetSprite(*bg, humans ? sHurted : sHurtedAI);
+  } else {
+    SetSprite(*bg, humans ? sNormal : sNormalAI);
+  }
   bonus->SetEnabled(terrain != 0);
   if (terrain != 0) SetSprite(*bonus, terrain > 0 ? sBonusPlus : sBonusMinus);
 }
@@ -77,6 +82,14 @@ void UnitViewCompInvisInd::UpdateView() {
   if (const Cell* c = unit->place.cell) Show(c->surf.IsInvisible());
 }
 
+// ---- side ----
+
+void UnitViewCompSide::UpdateView() {
+  const bool humans = IsHumans(*unit);
+  SetSprite(*ring, humans ? sPlayer : sAI);
+  SetSprite(*ringFront, humans ? sPlayerFront : sAIFront);
+}
+
 // ---- figure ----
 
 void UnitViewCompFigure::Init(Unit& u) {
@@ -104,10 +117,14 @@ void UnitViewCompFigure::ResetDir() {
 namespace {
 
 constexpr float kCollider = 0.9f;
-constexpr float kPlate = 0.36f;
+constexpr float kPlate = 0.4f;
 constexpr float kBadge = 0.18f;
 constexpr float kMarker = 0.26f;
-constexpr engine::Vec3 kPowerAt{0.31f, -0.31f, 0};
+constexpr engine::Vec3 kPowerAt{0.29f, -0.29f, 0};
+// The ground ring round the figure's feet, behind it.
+// A little to the left, so the power plate leaves its right end showing.
+constexpr engine::Vec2 kRing{0.86f, 0.42f};
+constexpr engine::Vec3 kRingAt{-0.04f, -0.3f, BoardLayers::kRing};
 constexpr engine::Vec3 kMarkerLeft{-0.32f, 0.32f, BoardLayers::kMarkers};
 constexpr engine::Vec3 kMarkerRight{0.32f, 0.32f, BoardLayers::kMarkers};
 
@@ -158,11 +175,13 @@ void BuildUnitView(engine::GameObject& obj, const BoardArt& art) {
   power.sHurted = art.powerHurt;
   power.sBonusPlus = art.bonusPlus;
   power.sBonusMinus = art.bonusMinus;
+  power.sNormalAI = art.powerNormalAI;
+  power.sHurtedAI = art.powerHurtAI;
   power.bg = &Picture(powerObj, art.powerNormal, kPlate);
   auto& valueObj = Child(powerObj, "Value", {0, 0, BoardLayers::kPowerText - BoardLayers::kPowerPlate});
   power.value = &valueObj.AddComponent<engine::UIText>();
   power.value->size = {kPlate, kPlate * 0.8f};
-  power.value->fontSize = kPlate * 0.55f;
+  power.value->fontSize = kPlate * 0.48f;
   power.value->bold = true;
   power.value->alignment = engine::TextAnchor::MiddleCenter;
   power.value->color = art.powerText;
@@ -178,5 +197,21 @@ void BuildUnitView(engine::GameObject& obj, const BoardArt& art) {
   auto& step = AddMarker<UnitViewCompStepInd>(obj, "Step", kMarkerLeft, art.markerStep);
   auto& forest = AddMarker<UnitViewCompInvisInd>(obj, "Forest", kMarkerRight, art.markerForest);
 
-  view.comps = {&power, &charge, &step, &forest, &figure};
+  auto& ringObj = Child(obj, "Side", kRingAt);
+  auto& side = ringObj.AddComponent<UnitViewCompSide>();
+  auto ring = [&](engine::GameObject& at, const engine::Sprite& sprite) {
+    auto& r = at.AddComponent<engine::SpriteRenderer>();
+    r.sortingOrder = BoardLayers::kSortingOrder;
+    r.SetSprite(sprite);
+    r.size = kRing;
+    return &r;
+  };
+  side.ring = ring(ringObj, art.ringPlayer);
+  side.ringFront = ring(Child(ringObj, "Front", {0, 0, BoardLayers::kRingFront - BoardLayers::kRing}), art.ringPlayerFront);
+  side.sPlayer = art.ringPlayer;
+  side.sAI = art.ringAI;
+  side.sPlayerFront = art.ringPlayerFront;
+  side.sAIFront = art.ringAIFront;
+
+  view.comps = {&power, &charge, &step, &forest, &side, &figure};
 }

@@ -1,7 +1,7 @@
 // The view of a unit on the board: what the player presses and drags, a list
 // of components sharing Init and UpdateView: the power number with its hurt
-// plate and terrain badge, the spent, step and forest markers, and the
-// figure.
+// plate and terrain badge, the spent, step and forest markers, the side's
+// ring and the figure.
 #pragma once
 
 #include <vector>
@@ -42,6 +42,8 @@ class UnitViewCompPower : public UnitViewComp {
   engine::SpriteRenderer* bg = nullptr;
   engine::SpriteRenderer* bonus = nullptr;
   engine::Sprite sHurted, sNormal, sBonusPlus, sBonusMinus;
+  // The opponent's plates: the side shows on the plate's face too.
+  engine::Sprite sHurtedAI, sNormalAI;
   MessagePlaceUnit* messagePlace = nullptr;  // where power changes rise from
   bool showsLabels = true;                    // none on a still board
 
@@ -84,6 +86,18 @@ class UnitViewCompStepInd : public UnitViewMarker {
 // its state.
 class UnitViewCompInvisInd : public UnitViewMarker {
  public:
+  void UpdateView() override;
+};
+
+// Whose unit it is, at a glance and without telling colours apart: the ring
+// it stands in, whole in the human's blue, broken in the opponent's red; its
+// near half passes in front of the figure.
+class UnitViewCompSide : public UnitViewComp {
+ public:
+  engine::SpriteRenderer* ring = nullptr;
+  engine::SpriteRenderer* ringFront = nullptr;
+  engine::Sprite sPlayer, sAI, sPlayerFront, sAIFront;
+
   void UpdateView() override;
 };
 

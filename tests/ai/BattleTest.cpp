@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/flow/GameManager.h"
 #include "tests/support/BattleHarness.h"
 #include "tests/support/World.h"
 
@@ -88,6 +89,26 @@ TEST(Battle, BattlesOneAfterAnotherInOneGameStaySound) {
     const GameModes mode = kModes[seed % std::size(kModes)];
     const BattleResult r = harness.Run({.mode = mode, .seed = seed, .maxTurns = kTurnCap, .arrange = {}});
     EXPECT_EQ(FailureBesidesTheCap(r), "") << seed;
+  }
+}
+
+// Science battles the opponent wins inside the human's turn: it learned its
+// winning science at the start of that turn, and the check after the citizen
+// the human's new unit costs leaves a town finds it.
+TEST(Battle, AScienceBattleDecidedInsideTheHumansTurnEndsSoundly) {
+  const struct {
+    DifKinds dif;
+    std::uint64_t seed;
+  } cases[] = {{DifKinds::Hard, 120047}, {DifKinds::Norm, 110125}, {DifKinds::Norm, 110176}, {DifKinds::Easy, 100547}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seed);
+    World world({.seed = c.seed});
+    BattleHarness harness(world);
+    const BattleResult r = harness.Run({.mode = GameModes::Science, .seed = c.seed, .dif = c.dif, .arrange = {}});
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.end, GameStates::AIWin);
+    EXPECT_EQ(GameManager::Instance()->turnsCounter.turn, r.turns - 1) << "decided before the turn's end";
+    EXPECT_TRUE(world.opponent().scienceCollection.Contains(ScienceKinds::Win));
   }
 }
 

@@ -43,12 +43,38 @@ mode_t ModeOf(const fs::path& path) {
   return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
-TEST(DesktopDevice, DataFolderFollowsXdgDataHome) {
-  EXPECT_EQ(engine::DesktopDevice::DataPathFrom("/data", "/home/u"), "/data/orvanta");
-  EXPECT_EQ(engine::DesktopDevice::DataPathFrom("", "/home/u"), "/home/u/.local/share/orvanta");
-  // A relative XDG_DATA_HOME is invalid and ignored.
-  EXPECT_EQ(engine::DesktopDevice::DataPathFrom("rel", "/home/u"), "/home/u/.local/share/orvanta");
-  EXPECT_EQ(engine::DesktopDevice::DataPathFrom(nullptr, "/home/u"), "/home/u/.local/share/orvanta");
+TEST(DesktopDevice, DataFolderFollowsXdgDataHomeThenTheUsersHome) {
+  struct Case {
+    const char *xdg, *home, *account;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"/data", "/home/u", "/home/pw", "/data/orvanta"},
+      {"", "/home/u", "/home/pw", "/home/u/.local/share/orvanta"},
+      // A relative XDG_DATA_HOME is invalid and ignored.
+      {"rel", "/home/u", "/home/pw", "/home/u/.local/share/orvanta"},
+      {nullptr, "/home/u", nullptr, "/home/u/.local/share/orvanta"},
+      // Without HOME, the home the password database gives the user.
+      {nullptr, nullptr, "/home/pw", "/home/pw/.local/share/orvanta"},
+      {"", "", "/home/pw", "/home/pw/.local/share/orvanta"},
+      // Without any home there is no data folder: never one in a folder
+      // that every user shares.
+      {nullptr, nullptr, nullptr, ""},
+      {nullptr, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::DesktopDevice::DataPathFrom(c.xdg, c.home, c.account), c.expected)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)") << " "
+        << (c.account ? c.account : "(none)");
+  }
+}
+
+TEST(DesktopDevice, TheAccountsHomeComesFromThePasswordDatabase) {
+  // The test runs as a user with an entry, as the game does.
+  const std::string home = engine::DesktopDevice::AccountHome();
+  ASSERT_FALSE(home.empty());
+  EXPECT_TRUE(fs::path(home).is_absolute()) << home;
+  EXPECT_NE(fs::path(home), fs::temp_directory_path());
 }
 
 TEST(DesktopDevice, IdentifierIsStableHiddenAndLongEnough) {
@@ -98,6 +124,28 @@ TEST(DesktopDevice, AnExistingDataFolderKeepsItsMode) {
     engine::DesktopDevice().PersistentDataPath();
     EXPECT_EQ(ModeOf(home.path() / "orvanta"), mode);
   }
+}
+
+TEST(DesktopDevice, TheGameOpensItsDataFolderOnlyWhenItIsThePlayersOwn) {
+  TempFolder home;
+  DataHome env(home.path());
+  // Made private when it is not there.
+  EXPECT_EQ(engine::DesktopDevice().OpenDataFolder().path(), home.path() / "orvanta");
+  EXPECT_EQ(ModeOf(home.path() / "orvanta"), 0700u);
+  // Shared with the group: refused, in one line that names the folder.
+  ASSERT_EQ(::chmod((home.path() / "orvanta").c_str(), 0770), 0);
+  try {
+    engine::DesktopDevice().OpenDataFolder();
+    ADD_FAILURE() << "a folder others may write in was used";
+  } catch (const engine::DataFolderError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find((home.path() / "orvanta").string()), std::string::npos) << what;
+    EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+  }
+  // A file in the way is named too.
+  fs::remove(home.path() / "orvanta");
+  std::ofstream(home.path() / "orvanta") << "in the way";
+  EXPECT_THROW(engine::DesktopDevice().OpenDataFolder(), engine::DataFolderError);
 }
 
 TEST(DesktopDevice, AFileWhereTheDataFolderGoesIsLogged) {

@@ -17,6 +17,7 @@ class Probe : public engine::Component, public engine::IPointerHandler {
   void OnPointerOver() override { g_events->push_back(tag_ + ":over"); }
   void OnPointerHeld() override { g_events->push_back(tag_ + ":held"); }
   void OnPointerUp() override { g_events->push_back(tag_ + ":up"); }
+  void OnPointerCancel() override { g_events->push_back(tag_ + ":cancel"); }
 
  private:
   std::string tag_;
@@ -137,6 +138,42 @@ TEST_F(InputTest, ARestingPointerFollowsWhatComesAndGoesUnderIt) {
 
   engine.scene().Destroy(a);
   EXPECT_EQ(frame(), Events{});
+}
+
+// A press whose release never comes: the pressed collider hears that it is
+// over, once, and hears nothing more of the pointer.
+TEST_F(InputTest, APressEndedWithoutItsReleaseIsCancelled) {
+  Box("a", {0, 0, 0});
+  Box("b", {3, 0, 0});
+  const struct {
+    const char* name;
+    void (*end)(engine::Input&, engine::Vec2 elsewhere);
+    bool held;  // the pointer is still down afterwards
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a second press", [](engine::Input& in, engine::Vec2 at) { in.PointerDown(at); }, true,
+       {"a:down", "a:cancel", "b:down", "b:over", "b:held", "b:up"}},
+      {"the window losing focus", [](engine::Input& in, engine::Vec2) { in.FocusLost(); }, false,
+       {"a:down", "a:cancel", "b:down", "b:up"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    engine.input().PointerDown(Screen(0, 0));
+    engine.input().PointerMove(Screen(3, 0));
+    c.end(engine.input(), Screen(3, 0));
+    engine.RunFrame(0.016f);
+    EXPECT_EQ(engine.input().pointerHeld(), c.held);
+    if (!c.held) engine.input().PointerDown(Screen(3, 0));
+    engine.input().PointerUp(Screen(3, 0));
+    engine.RunFrame(0.016f);
+    EXPECT_EQ(events, c.expected);
+    // Nothing held: losing the focus now tells nobody.
+    events.clear();
+    engine.input().FocusLost();
+    engine.RunFrame(0.016f);
+    EXPECT_EQ(events, (std::vector<std::string>{"b:over"}));
+  }
 }
 
 TEST_F(InputTest, BackKeyShowsForOneFrame) {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/Log.h"
 #include "progress/save/SaveProcessorEncr.h"
 #include "tests/progress/TestRecords.h"
+#include "tests/support/ActingAsAUser.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LockedFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -19,16 +24,8 @@ constexpr const char* kIdentifier = "9f86d081-884c-7d65-9a2f-eaa0c55ad015";
 // The identifier without its hyphens, first 16 bytes, in hexadecimal.
 constexpr const char* kKeyHex = "39663836643038313838346337643635";
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Put(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+using testfiles::Contents;
+using testfiles::Put;
 
 class SaveFileTest : public ::testing::Test {
  protected:
@@ -227,7 +224,7 @@ TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain) {
 
   processor.Save(changed);
   EXPECT_EQ(Read(), changed);
-  EXPECT_TRUE(fs::is_directory(folder.path() / "save.xml.tmp.stale" / "in-the-way"));
+  EXPECT_TRUE(fs::is_directory(folder.path() / "save.xml.tmp" / "in-the-way"));
 }
 
 TEST_F(SaveFileTest, AnEntryLeftAtTheTemporaryNameDoesNotStopTheSaves) {
@@ -241,11 +238,13 @@ TEST_F(SaveFileTest, AnEntryLeftAtTheTemporaryNameDoesNotStopTheSaves) {
   EXPECT_EQ(Read(), changed);
   EXPECT_EQ(Contents(folder.path() / "elsewhere"), "not the save");
 
+  fs::remove(folder.path() / "save.xml.tmp");
   fs::create_directory(folder.path() / "save.xml.tmp");
   changed.state = 3;
   processor.Save(changed);
   EXPECT_EQ(Read(), changed);
-  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "save.xml.tmp")));
+  // Left where it is: it is not the game's.
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder.path() / "save.xml.tmp")));
   EXPECT_TRUE(log.empty());
 }
 
@@ -275,6 +274,119 @@ TEST_F(SaveFileTest, AShortIdentifierTurnsSavingAndLoadingOffForTheRun) {
   }
   device.identifier = "0123456789abcdef";
   EXPECT_TRUE(SaveProcessorEncr(device).IsOn()) << "sixteen bytes are enough";
+}
+
+// Something other than a regular file at the save's name: it is not read,
+// nothing waits on it, nothing behind a link is read or changed (a good save
+// linked there from elsewhere is not restored), and it is kept aside, as it
+// is, before the next save, which the log says with what it was.
+TEST_F(SaveFileTest, ASaveThatIsNotARegularFileIsNotReadAndIsKeptAside) {
+  SaveProcessorEncr(device).Save(SampleTree());
+  const std::string good = Contents(file());
+  fs::create_directory(folder.path() / "elsewhere");
+  Put(folder.path() / "elsewhere" / "save.xml", good);
+  fs::remove(file());
+  struct Case {
+    const char* name;
+    const char* kind;
+    std::function<void()> make;
+    std::function<bool(const fs::path& aside)> isKept;
+  };
+  const auto isLink = [](const fs::path& aside) { return fs::is_symlink(fs::symlink_status(aside)); };
+  const Case cases[] = {
+      {"a link to a good save", "a link",
+       [&] { fs::create_symlink(folder.path() / "elsewhere" / "save.xml", file()); }, isLink},
+      {"a link to endless zeros", "a link", [&] { fs::create_symlink("/dev/zero", file()); }, isLink},
+      {"a pipe", "a pipe", [&] { ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0); },
+       [](const fs::path& aside) { return fs::is_fifo(fs::symlink_status(aside)); }},
+      {"a folder", "a folder",
+       [&] {
+         fs::create_directory(file());
+         Put(file() / "inside", "kept");
+       },
+       [](const fs::path& aside) { return Contents(aside / "inside") == "kept"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    log.clear();
+    SaveProcessorEncr processor(device);
+    EXPECT_FALSE(processor.GetSave<tRoot>());
+    EXPECT_TRUE(log.empty()) << "reading is silent";
+
+    processor.Save(SampleTree());
+    const fs::path aside = folder.path() / "save.xml.unreadable";
+    EXPECT_TRUE(c.isKept(aside));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+    EXPECT_EQ(Read(), SampleTree());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.kind), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("save.xml.unreadable"), std::string::npos) << log[0];
+    EXPECT_EQ(Contents(folder.path() / "elsewhere" / "save.xml"), good);
+    fs::remove_all(aside);
+    fs::remove(file());
+  }
+}
+
+// A real save is some tens of kilobytes. A larger file is not read at all
+// (a huge one would take the game's memory and minutes), and it is kept
+// aside as a damaged file is, with the reason.
+TEST_F(SaveFileTest, ASaveLargerThanAnyRealOneIsNotReadAndIsKeptAside) {
+  struct Case {
+    std::size_t size;
+    const char* said;
+  };
+  const Case cases[] = {
+      {SaveProcessorEncr::kMaxFileSize + 1, "larger than 16 MB"},
+      {std::size_t{4} << 30, "larger than 16 MB"},
+      // At the bound it is read, and is only damaged.
+      {SaveProcessorEncr::kMaxFileSize, "could not be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    // A sparse file: its size costs no disk.
+    Put(file(), "");
+    fs::resize_file(file(), c.size);
+    log.clear();
+    SaveProcessorEncr processor(device);
+    EXPECT_FALSE(processor.GetSave<tRoot>());
+    processor.Save(SampleTree());
+    EXPECT_EQ(fs::file_size(folder.path() / "save.xml.unreadable"), c.size);
+    EXPECT_EQ(Read(), SampleTree());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.said), std::string::npos) << log[0];
+    fs::remove(folder.path() / "save.xml.unreadable");
+  }
+}
+
+// A save the player may not read (most often written once under another
+// user's rights) is not damaged: it stays where it is, the log says why, and
+// this run saves nothing over it, so that it is still there when the rights
+// are mended.
+TEST_F(SaveFileTest, ASaveThePlayerMayNotReadIsLeftWhereItIsAndNotSavedOver) {
+  SaveProcessorEncr(device).Save(SampleTree());
+  const std::string good = Contents(file());
+  ASSERT_EQ(::chmod(file().c_str(), 0), 0);
+  {
+    // The folder is the player's own and the file is not theirs to read.
+    ActingAsAUser player({folder.path()});
+    SaveProcessorEncr processor(device);
+    EXPECT_FALSE(processor.GetSave<tRoot>());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("save.xml"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(std::strerror(EACCES)), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("nothing is saved over it"), std::string::npos) << log[0];
+    tRoot changed = SampleTree();
+    changed.state = 1;
+    for (int turn = 0; turn < 3; ++turn) processor.Save(changed);
+    EXPECT_EQ(log.size(), 1u);
+  }
+  ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
+  EXPECT_EQ(Contents(file()), good);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "save.xml.unreadable")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+  // A new run that may read it restores it.
+  EXPECT_EQ(Read(), SampleTree());
 }
 
 }  // namespace

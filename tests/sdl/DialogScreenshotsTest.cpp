@@ -1,12 +1,14 @@
-// The dialogs drawn by the window backend on a 540 x 960 phone screen, in
-// English and Russian: the unit information, a question without Yes, the
-// opponent's counter in each state's colour. No text pixel lands outside its
-// panel; two dialogs are kept as goldens. The shots stay in the build tree.
+// The dialogs drawn by the window backend on a small and a large phone
+// screen, in English and Russian: the unit information, a question without
+// Yes, the opponent's counter in each state's colour. No text pixel lands
+// outside its panel, and every shot is readable (tests/sdl/support/Readable.h);
+// two dialogs are kept as goldens. The shots stay in the build tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ai/targets/AIManager.h"
@@ -17,20 +19,24 @@
 #include "presentation/dialogs/PopUpDialogYesNoQuestion.h"
 #include "progress/career/CareerManager.h"
 #include "tests/presentation/dialogs/DialogsFixture.h"
+#include "tests/sdl/support/Readable.h"
 #include "tests/sdl/support/Screenshots.h"
 #include "text/LSM.h"
 
 namespace {
 
 using K = PopUpDialogKinds;
-constexpr engine::ScreenSize kPhone{540, 960};
 
 struct Language {
   const char* name;
   const char* locale;
 };
+constexpr Language kLanguages[] = {{"English", "en_US.UTF-8"}, {"Russian", "ru_RU.UTF-8"}};
+constexpr engine::ScreenSize kSizes[] = {{540, 960}, {1440, 2560}};
 
-class DialogScreenshots : public DialogsFixture, public ::testing::WithParamInterface<Language> {
+using Param = std::tuple<Language, engine::ScreenSize>;
+
+class DialogScreenshots : public DialogsFixture, public ::testing::WithParamInterface<Param> {
  protected:
   DialogScreenshots() : DialogsFixture(Options()) {
     engine::Camera::main->backgroundColor = {0.13f, 0.2f, 0.17f, 1};
@@ -38,16 +44,22 @@ class DialogScreenshots : public DialogsFixture, public ::testing::WithParamInte
   }
   static WorldOptions Options() {
     WorldOptions o;
-    o.locale = GetParam().locale;
+    o.locale = std::get<0>(GetParam()).locale;
     return o;
   }
-  std::string Name(const std::string& what) const { return "dialog_" + what + "_" + GetParam().name; }
+  static engine::ScreenSize Size() { return std::get<1>(GetParam()); }
+  // The goldens are kept for the small screen in English.
+  static bool KeepsGoldens() { return Size().width == 540 && std::get<0>(GetParam()).name == std::string("English"); }
+  std::string Name(const std::string& what) const {
+    return "dialog_" + what + "_" + std::get<0>(GetParam()).name + "_" + std::to_string(Size().width);
+  }
 
   // The open dialog after its fade, drawn and saved.
   shots::RgbaImage Shoot(const std::string& what) {
     world.advance(1.2f);
     shots::RgbaImage frame = screen.Shoot(world.engine().scene());
     shots::Save(frame, Name(what));
+    EXPECT_TRUE(shots::Readable(screen, world.engine().scene())) << Name(what);
     return frame;
   }
   // The same frame with `texts` switched off: where it differs, those texts drew.
@@ -55,7 +67,7 @@ class DialogScreenshots : public DialogsFixture, public ::testing::WithParamInte
     return shots::TextMask(screen, world.engine().scene(), frame, texts);
   }
   // A built part's rectangle on the screen.
-  shots::Box OnScreen(const engine::GameObject& obj) const { return shots::OnScreen(obj, kPhone); }
+  shots::Box OnScreen(const engine::GameObject& obj) const { return shots::OnScreen(obj, Size()); }
   static engine::GameObject& PanelOf(IPopUpDialog& d) { return *d.gameObject().FindChild("Panel"); }
   static std::vector<engine::UIText*> TextsOf(IPopUpDialog& d) {
     return d.gameObject().GetComponentsInChildren<engine::UIText>();
@@ -78,7 +90,7 @@ class DialogScreenshots : public DialogsFixture, public ::testing::WithParamInte
   }
 
   shots::ScopedRoots roots{shots::GameRoots()};
-  shots::OffscreenScreen screen{kPhone};
+  shots::OffscreenScreen screen{Size()};
 };
 
 TEST_P(DialogScreenshots, TheUnitInformation) {
@@ -92,10 +104,19 @@ TEST_P(DialogScreenshots, TheUnitInformation) {
     const shots::Box figure = OnScreen(*info.unitPlace->gameObject().parent());
     EXPECT_GT(shots::InkShare(frame, figure, shots::Mean(frame, {figure.x + 2, figure.y + 2, 4, 4}), 30), 0.1);
   }
-  // Its parameter's name over the badges.
+  // A parameter's name shows clear of the figure and of the values it
+  // explains.
   info.parDescrView->Show(LocalStrings::Label_UnitInfo_RadAttack);
   const shots::RgbaImage named = Shoot("unitinfo_parameter");
   ExpectTextInsidePanel(named, info);
+  const shots::Box hint = OnScreen(info.parDescrView->gameObject());
+  auto overlap = [](const shots::Box& a, const shots::Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  EXPECT_FALSE(overlap(hint, OnScreen(*info.unitPlace->gameObject().parent()))) << "over the figure";
+  for (engine::UIText* value : {info.tPower, info.tAttack, info.tRadMove, info.tRadAttack}) {
+    EXPECT_FALSE(overlap(hint, OnScreen(value->gameObject()))) << "over " << value->text();
+  }
 }
 
 TEST_P(DialogScreenshots, AQuestionWithoutYes) {
@@ -107,7 +128,7 @@ TEST_P(DialogScreenshots, AQuestionWithoutYes) {
   ExpectTextInsidePanel(frame, q);
   // One red No in the middle, and nothing green where Yes would be.
   const shots::Box no = OnScreen(*q.bNo);
-  EXPECT_NEAR(no.x + no.width / 2.0, kPhone.width / 2.0, 2);
+  EXPECT_NEAR(no.x + no.width / 2.0, Size().width / 2.0, 2);
   const shots::Box panel = OnScreen(PanelOf(q));
   int green = 0, red = 0;
   for (int y = no.y; y < no.y + no.height; ++y) {
@@ -119,7 +140,7 @@ TEST_P(DialogScreenshots, AQuestionWithoutYes) {
   }
   EXPECT_EQ(green, 0);
   EXPECT_GT(red, 1000);
-  if (GetParam().name == std::string("English")) {
+  if (KeepsGoldens()) {
     EXPECT_TRUE(shots::MatchesGolden(frame, "dialog_question_without_yes", 8));
   }
 }
@@ -157,7 +178,7 @@ TEST_P(DialogScreenshots, TheOpponentsCounterInItsStateColour) {
       }
       EXPECT_EQ(nearest, state);
     }
-    if (state == 3 && GetParam().name == std::string("English")) {
+    if (state == 3 && KeepsGoldens()) {
       EXPECT_TRUE(shots::MatchesGolden(frame, "dialog_counter_panic", 8));
     }
   }
@@ -201,8 +222,11 @@ TEST_P(DialogScreenshots, EveryOtherDialogKeepsItsTextsOnItsPanel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogScreenshots,
-                         ::testing::Values(Language{"English", "en_US.UTF-8"}, Language{"Russian", "ru_RU.UTF-8"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, DialogScreenshots,
+                         ::testing::Combine(::testing::ValuesIn(kLanguages), ::testing::ValuesIn(kSizes)),
+                         [](const testing::TestParamInfo<Param>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(std::get<1>(info.param).width);
+                         });
 
 }  // namespace

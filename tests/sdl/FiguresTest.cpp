@@ -88,6 +88,29 @@ TEST(Figures, GrowWithTheirLevel) {
   }
 }
 
+// What a player sees of a race at phone size is its first figure's colour:
+// each race's level-0 figure, by its mean colour, stays apart from every
+// other race's for red-green colour-blind players too.
+TEST(Figures, EachRacesFirstFigureStandsApartForColourBlindPlayers) {
+  struct Vision {
+    const char* name;
+    std::function<Rgb(Rgb)> see;
+  };
+  const Vision visions[] = {{"normal", [](Rgb c) { return c; }}, {"protanopia", Protanopia}, {"deuteranopia", Deuteranopia}};
+  constexpr double kClear = 15;  // as the race colours themselves
+  const auto figures = Figures();
+  std::array<Rgb, 7> means;
+  for (int r = 0; r < 7; ++r) means[r] = Opaque(Rasterize(figures[r * 5])).mean;
+  for (const auto& v : visions) {
+    for (int a = 0; a < 7; ++a) {
+      for (int b = a + 1; b < 7; ++b) {
+        EXPECT_GE(DeltaE(v.see(means[a]), v.see(means[b])), kClear) << v.name << ": " << kRaceNames[a] << " and "
+                                                                     << kRaceNames[b];
+      }
+    }
+  }
+}
+
 TEST(RaceColours, StayApartForColourBlindPlayers) {
   struct Vision {
     const char* name;

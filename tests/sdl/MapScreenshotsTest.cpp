@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 #include <tuple>
 
 #include "core/flow/GameManager.h"
@@ -17,6 +19,7 @@
 #include "presentation/hud/PerksPanel.h"
 #include "presentation/screens/map/WinFailAnim.h"
 #include "tests/presentation/hud/HudTestSupport.h"
+#include "tests/sdl/support/Readable.h"
 #include "tests/sdl/support/Screenshots.h"
 
 namespace {
@@ -53,6 +56,7 @@ class MapScreenshots : public ::testing::TestWithParam<Param> {
   shots::RgbaImage Shoot(const std::string& what) {
     shots::RgbaImage frame = screen.Shoot(world.engine().scene());
     shots::Save(frame, Name(what));
+    EXPECT_TRUE(shots::Readable(screen, world.engine().scene())) << Name(what);
     return frame;
   }
   // A world rectangle's box on the screen.
@@ -129,6 +133,25 @@ TEST_P(MapScreenshots, TheWinAndLossOverlaysDimTheBoard) {
     EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b);
     world.advance(8.0f);
     world.OpenScreen(DialogScreenKinds::MainMenu);
+  }
+}
+
+// The energy bar and the opponent's keep their trough's rounded ends at every
+// value: the fill never pokes out of them, on its way or when it is there.
+TEST_P(MapScreenshots, TheHudsBarsKeepTheirRoundEndsAtEveryValue) {
+  Begin(GameModes::Survival);
+  engine::Scene& scene = world.engine().scene();
+  Shoot("bars");
+  for (IProgressBarView* bar : std::initializer_list<IProgressBarView*>{Piece<PlayerEnergyCounter>(world).bar,
+                                                                         Piece<AIEnergyCounter>(world).bar}) {
+    auto& gliding = static_cast<ProgressBarViewHorAnim&>(*bar);
+    for (const auto& [cur, max] : std::vector<std::pair<int, int>>{{1, 40}, {1, 8}, {4, 8}, {7, 8}, {8, 8}}) {
+      gliding.UpdateView(cur, max);
+      world.advanceFrames(4);  // on its way
+      EXPECT_EQ(shots::FillOutsideItsTrough(screen, scene, *bar), 0) << cur << "/" << max << " gliding";
+      world.advance(1.0f);
+      EXPECT_EQ(shots::FillOutsideItsTrough(screen, scene, *bar), 0) << cur << "/" << max;
+    }
   }
 }
 

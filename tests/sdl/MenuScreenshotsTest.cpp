@@ -9,13 +9,16 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/flow/EventsCheckManager.h"
 #include "core/flow/PlayerManager.h"
 #include "engine/Camera.h"
 #include "presentation/assets/UiArt.h"
+#include "presentation/screens/mainmenu/MainMenuScreen.h"
 #include "tests/presentation/screens/MenusFixture.h"
+#include "tests/sdl/support/Readable.h"
 #include "tests/sdl/support/Screenshots.h"
 
 namespace {
@@ -55,6 +58,7 @@ class MenuScreenshots : public MenusFixture, public ::testing::WithParamInterfac
     world.advance(2.5f);
     shots::RgbaImage frame = screen.Shoot(world.engine().scene());
     shots::Save(frame, Name(what));
+    EXPECT_TRUE(shots::Readable(screen, world.engine().scene())) << Name(what);
     return frame;
   }
   std::vector<bool> TextPixels(const shots::RgbaImage& frame, const std::vector<engine::UIText*>& texts) {
@@ -132,13 +136,43 @@ TEST_P(MenuScreenshots, TheMainMenu) {
   world.OpenScreen(K::MainMenu);
   const shots::RgbaImage first = Shoot("menu_first_run");
   ExpectTextsPlaced(first, false);
+  {
+    // The game's name on the emblem's ribbon, which crosses the emblem's
+    // lower part (the picture's 150 to 874 of 1024 across, 222 to 350 of 384 down).
+    const engine::GameObject& logo = static_cast<MainMenuScreen&>(Current()).prefab->logo->gameObject();
+    const std::vector<bool> name = TextPixels(first, {logo.GetComponentInChildren<engine::UIText>()});
+    shots::Box drawn = shots::OnScreen(*logo.FindChild("Emblem"), GetParam().size);
+    const int fitted = static_cast<int>(std::lround(drawn.height * 1024.0 / 384));
+    drawn = {drawn.x + (drawn.width - fitted) / 2, drawn.y, fitted, drawn.height};
+    const shots::Box ribbon{drawn.x + drawn.width * 150 / 1024, drawn.y + drawn.height * 222 / 384,
+                            drawn.width * 724 / 1024, drawn.height * 128 / 384};
+    int on = 0, off = 0;
+    for (int y = 0; y < first.height; ++y) {
+      for (int x = 0; x < first.width; ++x) {
+        if (!name[static_cast<std::size_t>(y) * first.width + x]) continue;
+        const bool in = x >= ribbon.x && x < ribbon.x + ribbon.width && y >= ribbon.y && y < ribbon.y + ribbon.height;
+        (in ? on : off)++;
+      }
+    }
+    EXPECT_GT(on, 200);
+    EXPECT_EQ(off, 0) << "the name's pixels off the ribbon";
+  }
   if (GetParam().size.width == 540 && std::string(GetParam().language) == "en") {
     EXPECT_TRUE(shots::MatchesGolden(first, "screen_menu_first_run", 8));
   }
   career().exp = 12;
   world.StartBattle(GameModes::Survival);
   world.OpenScreen(K::MainMenu);
-  Check("menu_battle_running", false);
+  const shots::RgbaImage running = Shoot("menu_battle_running");
+  ExpectTextsPlaced(running, false);
+  // Giving the battle up warns in red; going on with it is the gold of the others.
+  auto face = [&](const char* name) {
+    const shots::Box b = shots::OnScreen(*FindShown(Current().gameObject(), name), GetParam().size);
+    return shots::Mean(running, {b.x + b.width / 8, b.y + b.height / 2, b.width / 8, b.height / 8});
+  };
+  const shots::Rgb8 give = face("Capitulate"), go = face("Resume");
+  EXPECT_GT(give.r, give.g + 80) << "CAPITULATE " << give.r << "," << give.g << "," << give.b;
+  EXPECT_GT(go.g, go.b + 80) << "CONTINUE " << go.r << "," << go.g << "," << go.b;
 }
 
 TEST_P(MenuScreenshots, TheSelectionPages) {
@@ -176,6 +210,27 @@ TEST_P(MenuScreenshots, TheCareer) {
   career().curMission = 41;
   world.OpenScreen(K::Career);
   Check("career_ended");
+}
+
+// The experience bars keep their trough's rounded ends at every value: the
+// fill, and the gain behind it on the career's result, never poke out.
+TEST_P(MenuScreenshots, TheExperienceBarsKeepTheirRoundEndsAtEveryValue) {
+  engine::Scene& scene = world.engine().scene();
+  world.OpenScreen(K::Career);
+  Shoot("career_fresh");
+  auto& bar = *Current().gameObject().GetComponentInChildren<ProgressBarViewNoAnimHor>();
+  for (const auto& [cur, max] : std::vector<std::pair<int, int>>{{1, 40}, {1, 8}, {3, 8}, {5, 8}, {7, 8}, {39, 40}, {8, 8}}) {
+    bar.UpdateView(cur, max);
+    EXPECT_EQ(shots::FillOutsideItsTrough(screen, scene, bar), 0) << cur << "/" << max;
+  }
+  CareerResult(GameStates::PlayerWin, false, 0, 4, 3);
+  Shoot("career_result_win");
+  auto& gained = *Current().gameObject().GetComponentInChildren<ProgressBarViewNoAnimHor>();
+  for (const auto& [cur, max] : std::vector<std::pair<int, int>>{{1, 40}, {2, 8}, {5, 8}, {8, 8}}) {
+    gained.UpdateView(cur - 1, max);
+    gained.UpdateViewDif(cur, max);
+    EXPECT_EQ(shots::FillOutsideItsTrough(screen, scene, gained), 0) << cur << "/" << max;
+  }
 }
 
 TEST_P(MenuScreenshots, TheResults) {

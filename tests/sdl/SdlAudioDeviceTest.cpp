@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/Wav.h"
 #include "presentation/sound/SoundSetup.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -31,25 +32,6 @@ bool WaitFor(const std::function<bool()>& done) {
   }
   return true;
 }
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A block of constant level: mixed levels show volume and overlap exactly.
 class SdlAudioTest : public ::testing::Test {

@@ -12,9 +12,10 @@ using engine::sdl::synthetic::FingerPhase;
 namespace synthetic = engine::sdl::synthetic;
 
 struct Presses : engine::Component, engine::IPointerHandler {
-  int downs = 0, ups = 0;
+  int downs = 0, ups = 0, cancels = 0;
   void OnPointerDown() override { ++downs; }
   void OnPointerUp() override { ++ups; }
+  void OnPointerCancel() override { ++cancels; }
 };
 
 // A 90 x 160 window, ten pixels a world unit, one collider over all of it.
@@ -101,6 +102,40 @@ TEST_F(SdlInputTest, TheFirstFingerIsThePointerAndEveryFingerCounts) {
   EXPECT_EQ(presses->ups, 1);
   EXPECT_EQ(engine.input().touchCount(), 0);
   EXPECT_EQ(engine.input().mousePosition(), (engine::Vec2{36, 80}));
+}
+
+// Releases that never come: the window losing the focus during a press (the
+// button goes up elsewhere), a finger put down during a mouse drag (the
+// mouse's release is not the pointer's any more). The press is cancelled, and
+// the next press is the pointer's again.
+TEST_F(SdlInputTest, APressWhoseReleaseIsLostIsCancelled) {
+  const auto& w = screen.window();
+  synthetic::MouseButton(w, true, 30, 40);
+  Frame();
+  synthetic::FocusLost(w);
+  synthetic::MouseButton(w, false, 30, 40);  // seen by nobody in the game
+  Frame();
+  EXPECT_EQ(presses->cancels, 1);
+  EXPECT_EQ(presses->ups, 0);
+  EXPECT_FALSE(engine.input().pointerHeld());
+
+  synthetic::MouseButton(w, true, 30, 40);
+  Frame();
+  synthetic::Finger(w, FingerPhase::Down, 4, 0.5f, 0.5f);
+  Frame();
+  EXPECT_EQ(presses->cancels, 2);
+  EXPECT_EQ(presses->downs, 3);
+  // A finger down when the focus goes is forgotten: the mouse presses again.
+  synthetic::FocusLost(w);
+  Frame();
+  EXPECT_EQ(presses->cancels, 3);
+  EXPECT_EQ(engine.input().touchCount(), 0);
+  synthetic::MouseButton(w, false, 30, 40);
+  synthetic::MouseButton(w, true, 30, 40);
+  synthetic::MouseButton(w, false, 30, 40);
+  Frame();
+  EXPECT_EQ(presses->downs, 4);
+  EXPECT_EQ(presses->ups, 1);
 }
 
 TEST_F(SdlInputTest, EscapeIsTheBackKeyOnceAndClosingTheWindowQuits) {

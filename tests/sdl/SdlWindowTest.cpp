@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/sdl/support/Screenshots.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -84,20 +85,41 @@ TEST(SdlWindow, AFrameTimeOverAQuarterPastTheDisplaysFallsShort) {
   for (const Case& c : cases) EXPECT_EQ(engine::sdl::FallsShortOf(c.fps, c.seconds), c.short_) << c.fps;
 }
 
-TEST(SdlWindow, WithoutADisplayItSaysSo) {
-  const char* old = std::getenv("SDL_VIDEODRIVER");
-  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-  try {
-    engine::sdl::SdlWindow window;
-    ADD_FAILURE() << "a window opened";
-  } catch (const engine::sdl::NoDisplayError& e) {
-    EXPECT_NE(std::string(e.what()).find("display"), std::string::npos) << e.what();
-  }
-  if (saved) {
-    setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
-  } else {
-    unsetenv("SDL_VIDEODRIVER");
+// The line names the real cause, and nothing else comes before it: the
+// libraries SDL loads would print their own complaints first (the Wayland
+// client without its runtime folder, Xlib for a server that refuses).
+TEST(SdlWindow, WithoutADisplayItSaysWhyInOneLine) {
+  struct Case {
+    const char* driver;
+    const char* display;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no-such-display", nullptr, "SDL_VIDEODRIVER=no-such-display names no video driver this SDL has (it has x11"},
+      {"no-such,other", ":0", "SDL_VIDEODRIVER=no-such,other names no video driver"},
+      // Reached over TCP, where no local X server listens.
+      {nullptr, "127.0.0.1:59", "no display answers at DISPLAY=127.0.0.1:59 (x11 not available)"},
+      {"x11", "127.0.0.1:59", "the video driver SDL_VIDEODRIVER=x11 cannot open a display (x11 not available)"},
+      {nullptr, nullptr, "no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    const ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+    const ScopedEnv display("DISPLAY", c.display);
+    const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    testing::internal::CaptureStderr();
+    try {
+      engine::sdl::SdlWindow window;
+      ADD_FAILURE() << "a window opened";
+    } catch (const engine::sdl::NoDisplayError& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind(c.says, 0), 0u) << what;
+      EXPECT_EQ(what.find("no display to open", 0) == 0, std::string(c.says).rfind("no display to open", 0) == 0)
+          << what;
+      EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "tests/support/TempFolder.h"
 
@@ -116,6 +119,46 @@ TEST(SvgRaster, FailuresNameTheFile) {
   EXPECT_THROW(SvgAspect(missing), std::runtime_error);
   EXPECT_THROW(RasterizeSvg(WriteFile(dir, "ok.svg", kWide), 0, 64), std::invalid_argument);
   EXPECT_THROW(RasterizeSvgFilled(WriteFile(dir, "ok.svg", kWide), 64, 0), std::invalid_argument);
+}
+
+// One path of a great many points, as a picture made by a tracing tool, or
+// made to stall the game, is: just over the bound it is refused before it
+// is parsed, by every way a picture is read, naming the file.
+TEST(SvgRaster, APictureTooLargeToDrawIsRefusedNamingTheFile) {
+  TempFolder dir;
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 1000\"><path d=\"M0 0";
+  for (int i = 0; svg.size() <= engine::sdl::kMaxPictureBytes; ++i) {
+    svg += " L" + std::to_string(i * 7919 % 1000) + " " + std::to_string(i * 104729 % 1000);
+  }
+  svg += "Z\" fill=\"#336699\"/></svg>";
+  const auto heavy = WriteFile(dir, "heavy.svg", svg);
+  const std::function<void()> reads[] = {
+      [&] { RasterizeSvg(heavy, 64, 64); },
+      [&] { RasterizeSvgFilled(heavy, 64, 32); },
+      [&] { SvgAspect(heavy); },
+  };
+  for (const auto& read : reads) {
+    try {
+      read();
+      ADD_FAILURE() << "a picture of " << svg.size() << " bytes was read";
+    } catch (const std::runtime_error& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(heavy.string()), std::string::npos) << what;
+      EXPECT_NE(what.find("too large"), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(SvgRaster, ARasterLargerThanAnyDisplayIsRefused) {
+  TempFolder dir;
+  const auto file = WriteFile(dir, "wide.svg", kWide);
+  const int side = engine::sdl::kMaxRasterSide;
+  EXPECT_EQ(RasterizeSvgFilled(file, side, 1).width, side);
+  for (auto* raster : {&RasterizeSvg, &RasterizeSvgFilled}) {
+    for (const auto& [w, h] : {std::pair{side + 1, 64}, std::pair{64, side + 1}, std::pair{1 << 20, 1 << 20}}) {
+      EXPECT_THROW(raster(file, w, h), std::invalid_argument) << w << " x " << h;
+    }
+  }
 }
 
 TEST(SvgRaster, WritesPngAndNamesAnUnwritableFile) {

@@ -404,7 +404,15 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
       const HumanAction acted = human.Act();
       if (!playWhile(GameStates::PlayerTurn, kHumanTurnLimit)) fail("the human's turn did not end");
       ++r.turns;
-      if (Game().turnsCounter.turn != turn + 1) fail("the turn counter did not count the human's turn");
+      // A battle decided inside the human's turn (the citizen a new unit costs
+      // leaves a town, and the check that follows finds the opponent's winning
+      // science) never reaches the turn's end, which counts it; the action
+      // still finishes (the new unit appears) before the board is checked.
+      const bool decidedInTurn = Game().IsFinishedGame() && Game().turnsCounter.turn == turn;
+      if (decidedInTurn) world.advance(kStepDelay);
+      if (Game().turnsCounter.turn != turn + 1 && !decidedInTurn) {
+        fail("the turn counter did not count the human's turn");
+      }
       halfTurnDone();
       if (Game().state != GameStates::AITurn) break;
       if (std::string e = CheckRested(*opponent()->player, "the opponent", Stung(acted)); !e.empty()) fail(e);

@@ -34,6 +34,25 @@ class SimPointer {
     Press(at);
     Release();
   }
+  // A quick throw: pressed in one frame, then moved in `frames` equal steps,
+  // one a frame, and released with the last of them. Whole frames of the
+  // game's rate: no sliver of a frame comes between the steps.
+  void Flick(engine::Vec3 from, engine::Vec3 to, int frames) {
+    const engine::Micros frame = engine_->scheduler().FrameMicros();
+    input().PointerDown(input().WorldToScreen(from));
+    engine_->AdvanceMicros(frame);
+    for (int i = 1; i <= frames; ++i) {
+      const float k = static_cast<float>(i) / static_cast<float>(frames);
+      input().PointerMove(input().WorldToScreen(from + (to - from) * k));
+      if (i == frames) input().PointerUp(input().WorldToScreen(to));
+      engine_->AdvanceMicros(frame);
+    }
+  }
+  // The window loses the focus; the release, if one comes, goes elsewhere.
+  void LoseFocus() {
+    input().FocusLost();
+    engine_->Advance(frame_);
+  }
   void SetTouchCount(int n) { input().SetTouchCount(n); }
 
  private:

@@ -21,6 +21,8 @@
 #   keep CONTROL W H       remember the W x H box at CONTROL (a new screenshot)
 #   changed CONTROL W H    the box at CONTROL looks other than when kept
 #   exits CODE SECONDS     the game ends by itself with CODE within SECONDS
+#   second                 a second copy started on the same data folder says in one line that the
+#                          game is already running and exits with 1; the first plays on
 #   saved                  the save file is in the data folder
 #   trained                the save file reads back with the tutorial done
 # A CONTROL is Screen:Object, as the layout helper takes it.
@@ -28,50 +30,17 @@ set -euo pipefail
 
 GAME=${1:?game} LAYOUT=${2:?layout helper} READER=${3:?save reader} OUT=${4:?output folder}
 SIZE=540x960
+ROAD="window test"
 # The board's columns and rows.
 GRID_X=5 GRID_Y=6
 
-fail() {
-  echo "window test: $*" >&2
-  exit 1
-}
-
-for tool in Xvfb xdotool import convert compare cmp md5sum; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps installs it)"
-done
-# On a display of its own, whatever display the caller has.
-if [ -z "${ORVANTA_WINDOW_TEST_DISPLAY:-}" ]; then
-  ORVANTA_WINDOW_TEST_DISPLAY=1 exec "$(dirname "$0")/with-xvfb" "$SIZE" "$0" "$@"
-fi
-
-mkdir -p "$OUT"
-work=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-window-XXXXXX")
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# ---- the game ----
-
-start_game() {
-  mkdir -p "$work/home"
-  HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
-    SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software \
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" \
-    "$GAME" >"$work/game.log" 2>&1 &
-  game_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^ORVANTA$' | head -1) || true
-  [ -n "$window" ] || fail "the game opened no window: $(cat "$work/game.log")"
-}
+# shellcheck source=tests/window/lib.sh
+source "$(dirname "$0")/lib.sh"
+need_tools Xvfb xdotool import convert compare cmp md5sum
+own_display "$@"
+begin_road
 
 # ---- what the window shows ----
-
-shoot() {
-  import -window "$window" "$work/shot.png" 2>/dev/null || return 1
-}
 
 # "r g b deviation" of a box ("x y w h") of the last screenshot, each 0..1.
 region() {
@@ -177,20 +146,6 @@ step_ink() {
   fail "nothing drawn at $1 (r g b deviation: $values)"
 }
 
-point_at() {
-  local at=${centre[$1]:?no centre for $1}
-  xdotool mousemove --window "$window" "${at% *}" "${at#* }"
-}
-
-step_press() {
-  point_at "$1"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-  sleep 0.2
-}
-
 step_drag() {
   local from=${centre[$1]:?no centre for $1} to=${centre[$2]:?no centre for $2}
   local x0=${from% *} y0=${from#* } x1=${to% *} y1=${to#* } i
@@ -216,17 +171,8 @@ step_key() {
 # holds something other than zeros past where the last win began.
 audio_from=0
 step_sound() {
-  local seconds=$1 deadline size=0
-  deadline=$((SECONDS + seconds))
-  while ((SECONDS <= deadline)); do
-    size=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
-    if ((size > audio_from)) &&
-      ! cmp -s -i "$audio_from:0" -n $((size - audio_from)) "$work/audio.raw" /dev/zero; then
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "the recorded audio is silence after $seconds s (bytes $audio_from to $size, all zeros)"
+  audio_heard "$1" "$audio_from" ||
+    fail "the recorded audio is silence after $1 s (bytes $audio_from on, all zeros)"
 }
 
 step_exits() {
@@ -241,7 +187,15 @@ step_exits() {
   ((status == code)) || fail "the game ended with $status, not $code: $(cat "$work/game.log")"
 }
 
-save_file() { echo "$work/home/data/orvanta/save.xml"; }
+step_second() {
+  local said status=0
+  said=$(HOME="$work/home" XDG_DATA_HOME="$work/home/data" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software \
+    SDL_AUDIODRIVER=dummy timeout 20 "$GAME" 2>&1) || status=$?
+  ((status == 1)) || fail "a second copy ended with $status, not 1: $said"
+  [[ $said == "orvanta: the game is already running"* && $said != *$'\n'* ]] ||
+    fail "a second copy did not say in one line that the game is running: $said"
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended when a second copy started: $(cat "$work/game.log")"
+}
 
 step_saved() {
   [ -s "$(save_file)" ] || fail "no save file in the data folder"
@@ -382,6 +336,7 @@ shot loading
 see MainMenu 60
 shot main-menu
 sound 5
+second
 press MainMenu:Career
 see Career 10
 shot career

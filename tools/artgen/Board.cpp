@@ -5,7 +5,10 @@
 #include "tools/artgen/Kit.h"
 #include "tools/artgen/Parts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace artgen {
 namespace {
@@ -207,6 +210,54 @@ struct Owner {
 };
 constexpr Owner kOwners[] = {{"player", pal::kPlayer}, {"ai", pal::kEnemy}, {"neutral", pal::kNeutral}};
 
+// The opponent's plate face: the enemy red, darkened for a white number.
+constexpr Colour kEnemyFace = Colour::Hex(0xa8262a);
+
+void PowerPlate(Svg& svg, Ramp side, Colour face, bool hurt) {
+  svg.Draw(Shape::Circle(128, 128, 118), Inked(hurt ? pal::kGrey.shade : side.base, pal::kInk, 12));
+  svg.Draw(Shape::Circle(128, 128, 98), Inked(face, pal::kInk, 6));
+  if (!hurt) {
+    svg.Draw(Shape::FromPath(Sector({128, 128}, 103, 111, 200, 340)), Fill(side.light));
+    return;
+  }
+  // Cracks through the rim, and a chip knocked out of it.
+  svg.Draw(Shape::Polyline({{30, 80}, {54, 92}, {48, 110}, {70, 122}}), Stroke(pal::kInk, 12));
+  svg.Draw(Shape::Polyline({{226, 176}, {202, 168}, {198, 188}, {178, 184}}), Stroke(pal::kInk, 12));
+  svg.Draw(Shape::Polygon({{150, 4}, {206, 22}, {178, 44}}), Inked(pal::kInk, pal::kInk, 4));
+}
+
+// An ellipse's band from `inner` to `outer` (radii as x, y) over the angles
+// [from, to], as one polygon.
+std::vector<Pt> EllipseBand(Pt c, Pt outer, Pt inner, double from, double to) {
+  std::vector<Pt> pts;
+  const int steps = std::max(2, static_cast<int>((to - from) / 6));
+  for (int i = 0; i <= steps; ++i) {
+    const double a = (from + (to - from) * i / steps) * 3.14159265358979 / 180;
+    pts.push_back({c.x + outer.x * std::cos(a), c.y + outer.y * std::sin(a)});
+  }
+  for (int i = steps; i >= 0; --i) {
+    const double a = (from + (to - from) * i / steps) * 3.14159265358979 / 180;
+    pts.push_back({c.x + inner.x * std::cos(a), c.y + inner.y * std::sin(a)});
+  }
+  return pts;
+}
+
+// The ring's band over the angles [from, to] (0 at its right end, 90 at its
+// near edge), whole or broken into dashes.
+void RingBand(Svg& svg, Ramp side, bool broken, double from, double to) {
+  const Pt c{128, 64}, outer{122, 58}, inner{84, 30};
+  if (!broken) {
+    svg.Draw(Shape::Polygon(EllipseBand(c, outer, inner, from, to)), Inked(side.base, pal::kInk, 8));
+  } else {
+    for (int k = 0; k < 8; ++k) {
+      const double a = std::max(from, k * 45.0 + 8), b = std::min(to, k * 45.0 + 38);
+      if (b > a) svg.Draw(Shape::Polygon(EllipseBand(c, outer, inner, a, b)), Inked(side.base, pal::kInk, 8));
+    }
+  }
+  // Lit along its near edge.
+  svg.Draw(Shape::Polygon(EllipseBand(c, {112, 51}, {102, 45}, broken ? 53 : 30, broken ? 83 : 150)), Fill(side.light, 0.9));
+}
+
 void DerrickSite(Svg& svg, Ramp owner) {
   GroundShadow(svg, 128, 96, 226, 10);
   Sticker s(pal::kInk);
@@ -341,18 +392,22 @@ void AddBoard(Catalogue& c) {
     svg.Draw(Shape::Rect(8, 8, 6, 112, 3), Fill(pal::kGold.light));
   });
 
-  // The plate behind a unit's power, whole or cracked when hurt.
-  c.Add("board/power_normal.svg", [](Svg& svg) {
-    svg.Draw(Shape::Circle(128, 128, 112), Inked(pal::kGold.base, pal::kInk, 14));
-    svg.Draw(Shape::Circle(128, 128, 88), Inked(pal::kNavy.base, pal::kInk, 6));
-    svg.Draw(Shape::FromPath(Sector({128, 128}, 96, 104, 200, 340)), Fill(pal::kGold.light));
-  });
-  c.Add("board/power_hurt.svg", [](Svg& svg) {
-    svg.Draw(Shape::Circle(128, 128, 112), Inked(pal::kRed.shade, pal::kInk, 14));
-    svg.Draw(Shape::Circle(128, 128, 88), Inked(pal::kRed.base, pal::kInk, 6));
-    svg.Draw(Shape::Polyline({{40, 70}, {62, 84}, {58, 100}, {76, 112}}), Stroke(pal::kInk, 8));
-    svg.Draw(Shape::Polyline({{220, 176}, {200, 170}, {196, 186}, {180, 184}}), Stroke(pal::kInk, 8));
-  });
+  // The plate behind a unit's power, in its side's colours: whole, or with a
+  // dull cracked rim when hurt. The face is dark enough for the white
+  // number, and wide enough for two digits.
+  c.Add("board/power_normal.svg", [](Svg& svg) { PowerPlate(svg, pal::kPlayer, pal::kPlayer.shade, false); });
+  c.Add("board/power_hurt.svg", [](Svg& svg) { PowerPlate(svg, pal::kPlayer, pal::kPlayer.shade, true); });
+  c.Add("board/power_ai.svg", [](Svg& svg) { PowerPlate(svg, pal::kEnemy, kEnemyFace, false); });
+  c.Add("board/power_ai_hurt.svg", [](Svg& svg) { PowerPlate(svg, pal::kEnemy, kEnemyFace, true); });
+  // The ring a unit stands in, in its side's colour: whole for the player's,
+  // broken into dashes for the opponent's, so the shape tells them apart too.
+  // Its near half is drawn again in front of the figure, which hides the rest.
+  for (const Owner& o : {kOwners[0], kOwners[1]}) {
+    const bool theirs = std::string(o.name) == "ai";
+    const std::string stem = std::string("board/ring_") + o.name;
+    c.Add(stem + ".svg", 256, 128, [o, theirs](Svg& svg) { RingBand(svg, o.ramp, theirs, 0, 360); });
+    c.Add(stem + "_front.svg", 256, 128, [o, theirs](Svg& svg) { RingBand(svg, o.ramp, theirs, 0, 180); });
+  }
   c.Add("board/bonus_plus.svg", [](Svg& svg) { GlyphBadge(svg, pal::kGreen, glyph::Plus, LightInk(), 0.6); });
   c.Add("board/bonus_minus.svg", [](Svg& svg) {
     Badge(svg, {128, 128}, 112, pal::kRed);

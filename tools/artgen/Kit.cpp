@@ -47,9 +47,11 @@ void GlyphBadge(Svg& svg, Ramp ramp, Glyph g, const GlyphInk& k, double glyphSca
   PlaceGlyph(svg, g, k, {128, 124}, glyphScale);
 }
 
-void BarTrack(Svg& svg, double w, double h, Ramp ramp) {
+void BarTrack(Svg& svg, double w, double h, Ramp ramp) { BarTrack(svg, w, h, ramp, ramp.shade); }
+
+void BarTrack(Svg& svg, double w, double h, Ramp ramp, Colour rim) {
   const double m = 5, r = h / 2 - m;
-  svg.Draw(Shape::Rect(m, m, w - 2 * m, h - 2 * m, r), Inked(ramp.shade, pal::kInk, 8));
+  svg.Draw(Shape::Rect(m, m, w - 2 * m, h - 2 * m, r), Inked(rim, pal::kInk, 8));
   svg.Draw(Shape::Rect(m + 6, m + 6, w - 2 * m - 12, h - 2 * m - 12, r - 6), Fill(ramp.ink));
 }
 

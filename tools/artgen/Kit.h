@@ -20,8 +20,10 @@ void Badge(Svg& svg, Pt c, double r, Ramp ramp);
 void GlyphBadge(Svg& svg, Ramp ramp, Glyph g, const GlyphInk& k, double glyphScale = 0.55);
 // A glyph alone, placed at `centre` and scaled, inked in `ink`.
 void PlaceGlyph(Svg& svg, Glyph g, const GlyphInk& k, Pt centre, double scale, Colour ink = pal::kInk);
-// A horizontal bar filling w x h with round ends.
+// A horizontal bar filling w x h with round ends; `rim` rings it where it
+// lies on a dark ground.
 void BarTrack(Svg& svg, double w, double h, Ramp ramp);
+void BarTrack(Svg& svg, double w, double h, Ramp ramp, Colour rim);
 void BarFill(Svg& svg, double w, double h, Ramp ramp, bool stripes = false);
 
 // The light symbol colours on a coloured badge.

@@ -181,13 +181,19 @@ void Logo(Svg& svg) {
   s.Part(Shape::FromPath(Path().M(424, 158).Q(512, 104, 600, 128).Q(610, 140, 592, 144).Q(512, 128, 432, 172).Q(416, 172, 424, 158).Z()),
          pal::kGold.light);
   for (const Pt p : {Pt{452, 84}, Pt{574, 196}, Pt{580, 86}}) s.Part(Shape::Polygon(Star(p, 13, 5, 4)), pal::kWhite);
-  // The ribbon, its folded tails behind it.
+  // The ribbon, its folded tails behind it: a deep red, so that the light
+  // title on it reads.
   for (double dir : {-1.0, 1.0}) {
     const double x = 512 + dir * 380;
-    s.Part(Shape::Polygon({{x, 270}, {x + dir * 110, 270}, {x + dir * 80, 310}, {x + dir * 110, 350}, {x, 350}}), pal::kRed.shade);
+    s.Part(Shape::Polygon({{x, 270}, {x + dir * 110, 270}, {x + dir * 80, 310}, {x + dir * 110, 350}, {x, 350}}), Colour::Hex(0x6e1518));
   }
-  s.Part(Shape::FromPath(Path().M(150, 250).Q(512, 222, 874, 250).V(338).Q(512, 310, 150, 338).Z()), pal::kRed.base);
-  s.Flat(Shape::FromPath(Path().M(170, 262).Q(512, 236, 854, 262).V(274).Q(512, 248, 170, 274).Z()), pal::kRed.light, 0.8);
+  s.Part(Shape::FromPath(Path().M(150, 250).Q(512, 222, 874, 250).V(338).Q(512, 310, 150, 338).Z()), Colour::Hex(0xa8262a));
+  // Lit at its ends only, where the title does not reach.
+  for (double dir : {-1.0, 1.0}) {
+    const double x0 = 512 + dir * 342, x1 = 512 + dir * 190;
+    s.Flat(Shape::FromPath(Path().M(x0, 262).Q((x0 + x1) / 2, 252, x1, 250).V(258).Q((x0 + x1) / 2, 260, x0, 270).Z()),
+           pal::kRed.light, 0.8);
+  }
   s.Draw(svg);
 }
 
@@ -252,7 +258,8 @@ void AddScreens(Catalogue& c) {
   });
   c.Add("screens/loading_background.svg", kW, kH, LoadingBackground);
   c.Add("screens/menu_background.svg", kW, kH, MenuBackground);
-  c.Add("screens/loading_bar_bg.svg", 768, 64, [](Svg& svg) { BarTrack(svg, 768, 64, pal::kNavy); });
+  // On the night's dark ground: a gold rim shows where it ends.
+  c.Add("screens/loading_bar_bg.svg", 768, 64, [](Svg& svg) { BarTrack(svg, 768, 64, pal::kNavy, pal::kGold.shade); });
   c.Add("screens/loading_bar_fill.svg", 768, 64, [](Svg& svg) { BarFill(svg, 768, 64, pal::kGold, true); });
   c.Add("screens/logo.svg", 1024, 384, Logo);
   c.Add("screens/win_banner.svg", WinBanner);

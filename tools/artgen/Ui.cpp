@@ -89,6 +89,25 @@ void EvilFace(Svg& svg, int state) {
   s.Draw(svg);
 }
 
+// A screen's title ribbon: a navy band with gold edges and folded tails.
+// The tails and the band's corners stay within 50 of the picture's ends and
+// its middle rows are plain, so it stretches as a nine-slice.
+void Ribbon(Svg& svg) {
+  for (const double dir : {-1.0, 1.0}) {
+    auto x = [dir](double v) { return dir < 0 ? v : 512 - v; };
+    svg.Draw(Shape::Polygon({{x(6), 40}, {x(50), 40}, {x(50), 122}, {x(6), 122}, {x(28), 81}}),
+             Inked(pal::kNavy.shade, pal::kInk, 6));
+    svg.Draw(Shape::Polygon({{x(36), 106}, {x(50), 106}, {x(50), 122}}), Fill(pal::kInk));
+  }
+  // The gold edges hug the band's rims, clear of the title between them.
+  svg.Draw(Shape::Rect(38, 8, 436, 104, 10), Inked(pal::kNavy.base, pal::kInk, 8));
+  svg.Draw(Shape::Rect(46, 15, 420, 5, 2.5), Fill(pal::kGold.base));
+  svg.Draw(Shape::Rect(46, 100, 420, 5, 2.5), Fill(pal::kGold.base));
+}
+
+// The red that warns: a face dark enough for a light label.
+constexpr Ramp kWarning{Colour::Hex(0x3e0a0c), Colour::Hex(0x7d1a1d), Colour::Hex(0xa8262a), Colour::Hex(0xd9625a)};
+
 }  // namespace
 
 void AddUi(Catalogue& c) {
@@ -96,13 +115,22 @@ void AddUi(Catalogue& c) {
   c.Add("ui/panel_transparent.svg", [](Svg& svg) { Panel(svg, 256, 256, 64, pal::kNavy, pal::kGold, 0.6); });
   c.Add("ui/button.svg", 256, 128, [](Svg& svg) { Button(svg, 256, 128, pal::kGold); });
   c.Add("ui/button_green.svg", 256, 128, [](Svg& svg) { Button(svg, 256, 128, pal::kGreen); });
-  c.Add("ui/button_red.svg", 256, 128, [](Svg& svg) { Button(svg, 256, 128, pal::kRed); });
+  c.Add("ui/button_red.svg", 256, 128, [](Svg& svg) { Button(svg, 256, 128, kWarning); });
   c.Add("ui/menu_button.svg", 512, 128, [](Svg& svg) { Button(svg, 512, 128, pal::kGold); });
+  c.Add("ui/menu_button_red.svg", 512, 128, [](Svg& svg) { Button(svg, 512, 128, kWarning); });
+  // Darker than the panel it stands on, so its coloured label reads.
   c.Add("ui/tab.svg", 256, 128, [](Svg& svg) {
     Path tab;
     tab.M(6, 124).V(46).Q(6, 8, 46, 8).H(210).Q(250, 8, 250, 46).V(124).Z();
-    svg.Draw(Shape::FromPath(tab), Inked(pal::kNavy.light, pal::kInk, 10));
+    svg.Draw(Shape::FromPath(tab), Inked(pal::kNavy.shade, pal::kInk, 10));
     svg.Draw(Shape::Rect(44, 18, 168, 10, 5), Fill(pal::kGold.base));
+  });
+  c.Add("ui/ribbon.svg", 512, 128, Ribbon);
+  // A value's plate over a backdrop: a navy pill with a gold line.
+  // Its corners stay within 25 of the ends, so it stretches as a nine-slice.
+  c.Add("ui/plate.svg", 128, 64, [](Svg& svg) {
+    svg.Draw(Shape::Rect(4, 4, 120, 56, 20), Inked(pal::kNavy.base, pal::kInk, 6));
+    svg.Draw(Shape::Rect(11, 11, 106, 42, 13), Stroke(pal::kGold.base, 3));
   });
   // Cards sit on panels, so they are a step lighter.
   const Ramp card{pal::kNavy.ink, pal::kNavy.base, pal::kNavy.light, pal::kNavy.light.Lighter(0.3)};

@@ -50,7 +50,7 @@ CareerScreen& BuildCareerScreen(const ScreenSetup::Context& c) {
               Row({RoundButton(UiArt::kMenuIcon, [p] { p->OpenMainMenu(); }).Named("Menu"), Space(),
                    RoundButton(UiArt::kPerksIcon, nullptr).Named("Perks").Into(perks)})
                   .Size(kIconButton),
-              Title(LocalStrings::Label_Career_Header).Size(110),
+              CentredRow(Banner(LocalStrings::Label_Career_Header).Size(kBannerWidth), kBannerRow),
               Panel(UiArt::kPanel, {Row({Image({}).Size(190).Named("RankBadge").Into(info.iRank),
                                          Column({Text(LocalStrings::Label_Career_Rank)
                                                      .Font(40)

@@ -9,7 +9,7 @@ namespace {
 using namespace layout;
 using namespace MenuParts;
 
-constexpr float kSideFigureScale = 420;
+constexpr float kSideFigureScale = 360;
 
 // A score in the counter's place: the goal's picture, the value and the
 // difficulty's skulls.
@@ -49,14 +49,18 @@ FinishScreen& BuildFinishScreen(const ScreenSetup::Context& c) {
   FinishScreenPrefab* p = &part;
   Build(
       Column({
-                 Title(LocalStrings::Label_BattleResult).Size(110),
-                 Text().Font(56).Bold().Size(80).Named("Mode").Into(part.tMissionN),
-                 Row({Column({Anchor().Flex().Named("Player").Into(player),
-                              Text().Font(64).Bold().Size(90).Named("Result").Into(part.titlePlayer)})
-                          .Flex(),
-                      Text("VS").Font(56).Bold().Colour(kTitleColor).Size(110),
-                      Column({Anchor().Flex().Named("Enemy").Into(ai), Space(90)}).Flex()})
-                     .Size(520),
+                 CentredRow(Banner(LocalStrings::Label_BattleResult).Size(kBannerWidth), kBannerRow),
+                 // The sides and who won on a panel of their own, clear of the sky.
+                 Panel(UiArt::kPanel,
+                       {Text().Font(56).Bold().Size(80).Named("Mode").Into(part.tMissionN),
+                        Row({Column({Anchor().Flex().Named("Player").Into(player),
+                                     Text().Font(64).Bold().Size(90).Named("Result").Into(part.titlePlayer)})
+                                 .Flex(),
+                             Text("VS").Font(56).Bold().Colour(kTitleColor).Size(110),
+                             Column({Anchor().Flex().Named("Enemy").Into(ai), Space(90)}).Flex()})
+                            .Flex()})
+                     .Named("Sides")
+                     .Size(740),
                  Panel(UiArt::kPanel, {Column({ScoreNode(UiArt::kGoalKills, "Survival", survival),
                                                ScoreNode(UiArt::kGoalDerricks, "OilCapture", oil),
                                                Text(LocalStrings::Label_GameTutorialFinishScreen)

@@ -52,7 +52,7 @@ FinishScreenCareer& BuildFinishScreenCareer(const ScreenSetup::Context& c) {
       ScreenArt::kMenuBackground);
   FinishScreenCareerPrefab& part = *screen.prefab;
   engine::GameObject& body = *part.body;
-  engine::GameObject *title = nullptr, *winNoLevel = nullptr, *loseNoLevel = nullptr, *winNewLevel = nullptr,
+  engine::GameObject *winNoLevel = nullptr, *loseNoLevel = nullptr, *winNewLevel = nullptr,
                      *newRace = nullptr, *figure = nullptr, *next = nullptr, *tryAgain = nullptr, *newMode = nullptr;
   engine::UIText* titleText = nullptr;
   engine::UIText* tRank = nullptr;
@@ -62,7 +62,7 @@ FinishScreenCareer& BuildFinishScreenCareer(const ScreenSetup::Context& c) {
   FinishScreenCareerPrefab* p = &part;
   Build(
       Column({
-                 Text().Font(84).Bold().Colour(kTitleColor).Size(140).Named("Title").Into(titleText).Into(title),
+                 CentredRow(Banner(titleText).Size(kBannerWidth), kBannerRow),
                  // Each result's panel in the one place; the unlocked race under the new rank.
                  Column({Column({Space(), NoLevel(LocalStrings::Label_Career_Finish_Win_NoLevel, winExp), Space()})
                              .Over(Stretched())
@@ -114,7 +114,7 @@ FinishScreenCareer& BuildFinishScreenCareer(const ScreenSetup::Context& c) {
           .Gap(30)
           .Named("CareerResult"),
       body, Stretched());
-  AddPiece<FinishScreenCompTitle>(*title, part).value = titleText;
+  AddPiece<FinishScreenCompTitle>(titleText->gameObject(), part).value = titleText;
   AddPiece<FinishScreenCompWinNoLevel>(*winNoLevel, part).exp = &AddExp<FinishScreenCompExp>(*winNoLevel, winExp);
   AddPiece<FinishScreenCompLoseNoLevel>(*loseNoLevel, part).exp = &AddExp<FinishScreenCompExp>(*loseNoLevel, loseExp);
   auto& level = AddPiece<FinishScreenCompWinNewLevel>(*winNewLevel, part);

@@ -12,6 +12,7 @@ using namespace layout;
 // Drawn before any text is loaded, so not looked up: it is the same in every language.
 constexpr const char* kGameName = "ORVANTA";
 constexpr engine::Vec2 kBar{768, 64};
+constexpr float kBarY = -790;
 // Canvas units a second: the bar keeps up with the managers and glides between them.
 constexpr float kBarSpeed = 150;
 
@@ -32,7 +33,8 @@ LoadingScreen& BuildLoadingScreen(const ScreenSetup::Context& c, engine::GameObj
   Build(Text(kGameName).Font(64).Bold().Colour(kTextColor).Named("Name"), content, Centred({540, 74}, {0, 345}));
 
   engine::GameObject* back = nullptr;
-  Build(Image(ScreenArt::kLoadingBarBack).Named("Bar").Into(back), content, Centred(kBar, {0, -560}));
+  // Low on the dark ground, below the castles and the trees.
+  Build(Image(ScreenArt::kLoadingBarBack).Named("Bar").Into(back), content, Centred(kBar, {0, kBarY}));
   auto& bar = back->AddComponent<ProgressBarView>();
   // Out of the layout: the bar moves it. Placed empty, to the bar's left.
   engine::GameObject& fill = c.scene->CreateObject("Fill", back);

@@ -66,22 +66,33 @@ MainMenuScreen& BuildMainMenuScreen(const ScreenSetup::Context& c) {
   auto career = [b](LocalStrings label) { return MenuButton(label, [b] { b->OpenCareerScreen(); }).Named("Career"); };
   auto training = [b] { return MenuButton(LocalStrings::Button_Battle, [b] { b->StartBattle(); }).Named("Training"); };
   auto resume = [b] { return MenuButton(LocalStrings::Button_ResumeGame, [b] { b->Resume(); }).Named("Resume"); };
+  // Giving the battle up is not another way on: it warns in red.
   auto capitulate = [b] {
-    return MenuButton(LocalStrings::Button_Capitulate, [b] { b->Capitulate(); }).Named("Capitulate");
+    return MenuButton(LocalStrings::Button_Capitulate, [b] { b->Capitulate(); }, UiArt::kMenuButtonRed)
+        .Named("Capitulate");
   };
   engine::GameObject* logo = nullptr;
   Build(Column({
                    Row({RoundButton(UiArt::kSoundOn, [&sound] { sound.OnClick(); }).Named("Sound").Into(sound.image),
-                        Space(), IconButton(UiArt::kLangLeft, [&lang] { lang.Prev(); }).Size(110).Named("LangPrev"),
-                        Text().Font(kValueSize).Bold().Size(170).Named("Language").Into(lang.value),
-                        IconButton(UiArt::kLangRight, [&lang] { lang.Next(); }).Size(110).Named("LangNext")})
+                        Space(), IconButton(UiArt::kLangLeft, [&lang] { lang.Prev(); }).Size(kIconButton).Named("LangPrev"),
+                        // The language's name on a plate of its own: the sky behind is too light for it.
+                        Column({Space(), OnPlate(Text().Font(kValueSize).Bold().Named("Language").Into(lang.value)),
+                                Space()})
+                            .Size(230),
+                        IconButton(UiArt::kLangRight, [&lang] { lang.Next(); }).Size(kIconButton).Named("LangNext")})
                        .Size(kIconButton),
-                   Space(40),
-                   Column({Image(UiArt::kLogo).Size(338).Named("Emblem"),
-                           Text(LocalStrings::Label_MainMenu_Title).Font(90).Bold().Colour(kTitleColor).Size(110)})
-                       .Size(460)
+                   Space(60),
+                   // The game's name on the emblem's ribbon, as the loading screen shows it.
+                   Column({Image(UiArt::kLogo).Flex().Named("Emblem"),
+                           Text(LocalStrings::Label_MainMenu_Title)
+                               .Font(64)
+                               .Bold()
+                               .Named("Name")
+                               .Over(Centred({540, 74}, {0, -85}))})
+                       .Size(338)
                        .Named("Logo")
                        .Into(logo),
+                   Space(40),
                    Column({MenuButtons({career(LocalStrings::Button_Tutorial), training()})
                                .Over(Stretched())
                                .Named("Group1")

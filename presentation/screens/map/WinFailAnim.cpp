@@ -77,6 +77,13 @@ void WinFailAnimContr::ShowWinFail() {
 
 void WinFailAnimContr::OnWinShowed() {
   anim->SwitchOff();
+  // A battle decided after the player left the map for another screen: the
+  // map's fade cannot run there, so the result screen opens now.
+  const DialogScreen* shown = ScreenManager::Instance()->currentScreen;
+  if (shown && shown != mapScreen) {
+    OnMapHide();
+    return;
+  }
   mapScreen->smoothly->Hide([this] { OnMapHide(); });
 }
 

@@ -28,7 +28,7 @@ Node Page(const engine::Sprite& back, std::function<void()> onBack, LocalStrings
   Nodes page{Row({RoundButton(back, std::move(onBack)).Named("Back"), Space(),
                   RoundButton(UiArt::kPerksIcon, nullptr).Named("Perks").Into(perks)})
                  .Size(kIconButton),
-             Title(title).Size(110), std::move(panel)};
+             CentredRow(Banner(title).Size(kBannerWidth), kBannerRow), std::move(panel)};
   if (sized) page.push_back(Space());
   page.push_back(std::move(next));
   return Column(std::move(page)).Pad(kMargin).Gap(30);
@@ -39,11 +39,11 @@ Node Caption(LocalStrings key) { return Text(key).Font(44).Bold().Colour(kTitleC
 // An arrow, a name between, and the other arrow.
 Node Stepper(std::function<void()> prev, std::function<void()> next, engine::UIText*& name,
              engine::GameObject** prevOut = nullptr, engine::GameObject** nextOut = nullptr) {
-  Node p = IconButton(UiArt::kArrowLeft, std::move(prev)).Size(120).Named("Prev");
-  Node n = IconButton(UiArt::kArrowRight, std::move(next)).Size(120).Named("Next");
+  Node p = IconButton(UiArt::kArrowLeft, std::move(prev)).Size(kIconButton).Named("Prev");
+  Node n = IconButton(UiArt::kArrowRight, std::move(next)).Size(kIconButton).Named("Next");
   if (prevOut) p.Into(*prevOut);
   if (nextOut) n.Into(*nextOut);
-  return Row({std::move(p), Text().Font(64).Bold().Flex().Named("Name").Into(name), std::move(n)}).Gap(16).Size(130);
+  return Row({std::move(p), Text().Font(64).Bold().Flex().Named("Name").Into(name), std::move(n)}).Gap(16).Size(kIconButton);
 }
 
 CareerScreenCompPerksButton& AddPerksButton(engine::GameObject& obj) {

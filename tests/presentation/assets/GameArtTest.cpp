@@ -24,13 +24,15 @@ TEST(GameArtTest, EveryPictureIsARelativeSvgListedOnce) {
   // 15 surfaces, 5 bonuses, 45 perks, 17 sciences, 5 level badges, 3
   // difficulties, 5 modes, 21 ranks, 5 evil states, 35 figures; on the
   // board 6 frames, 3 derricks, 3 flags, 15 towns, the anomaly, the capture
-  // bar, 2 power plates, 2 terrain badges, 3 markers; 11 effect shapes; 24
-  // pictures of the dialogs and controls, the two terrain badges among them;
+  // bar, 4 power plates and 4 ground rings (each side's), 2 terrain badges,
+  // 3 markers; 11 effect shapes; 24 pictures of the dialogs and controls, the
+  // two terrain badges among them;
   // 4 of the screens; 28 of the battle map, its HUD and its overlay; 16 of the
   // menus (the menu button, two language arrows, two sound switches, the
   // credits and privacy icons, the race card, three pieces of the experience
-  // bar, and the menu and perks buttons and three goals the map shows too).
-  EXPECT_EQ(all.size(), 268u);
+  // bar, and the menu and perks buttons and three goals the map shows too);
+  // and the red menu button, the title ribbon and the value plate.
+  EXPECT_EQ(all.size(), 277u);
   EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
   for (const std::string& p : all) {
     SCOPED_TRACE(p);

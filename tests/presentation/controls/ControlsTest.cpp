@@ -359,8 +359,10 @@ TEST_F(BarTest, TheLoadingBarTakesItsEmptyPositionFromTheSceneAndGlidesOnlyOnceI
   EXPECT_NEAR(At(bar).x, -3, 0.01f);
 }
 
-// A fill that slides out of its bar shows only the part still inside it: the
-// left of the bar to the fill's right edge, that part of its picture.
+// A fill that slides out of its bar shows only the part still inside it:
+// the left of the bar to the fill's front, and there the picture's own
+// start, as the full fill lies in the trough, so that its rounded start
+// stays in the trough's rounded end.
 TEST_F(BarTest, AFillIsCutToItsBarWhereverItSlides) {
   struct Case {
     int cur, max;
@@ -368,7 +370,7 @@ TEST_F(BarTest, AFillIsCutToItsBarWhereverItSlides) {
     float u, uWidth;    // the part of the picture
   };
   const Case cases[] = {
-      {0, 4, 0, 0, 0, 0}, {1, 4, -4, -2, 0.75f, 0.25f}, {2, 4, -4, 0, 0.5f, 0.5f}, {4, 4, -4, 4, 0, 1}, {9, 4, -4, 4, 0, 1},
+      {0, 4, 0, 0, 0, 0}, {1, 4, -4, -2, 0, 0.25f}, {2, 4, -4, 0, 0, 0.5f}, {4, 4, -4, 4, 0, 1}, {9, 4, -4, 4, 0, 1},
   };
   auto& bar = MakeBar<ProgressBarViewNoAnimHor>({-8, 0, 0});
   bar.maxLeft = -8;

@@ -164,6 +164,33 @@ TEST_F(DragControllerTest, SecondFingerCancelsOnce) {
   ExpectBackHome();
 }
 
+// What the object had at the press comes back, whatever happened to it while
+// it was held: its place, its depth, its size and its parent.
+TEST_F(DragControllerTest, WhatComesBackIsWhatTheObjectHadAtThePress) {
+  auto& holder = engine.scene().CreateObject("holder");
+  holder.transform().SetLocalPosition({-2, 1, 0});
+  auto& figure = engine.scene().CreateObject("figure", &holder);
+  figure.transform().SetLocalPosition({0.25f, 0, -0.5f});
+  figure.transform().SetLocalScale({3, 3, 1});
+  controller->dragTransform = &figure.transform();
+  Press(0, 0);
+  SlideTo(1, 0);
+  figure.transform().SetParent(nullptr);
+  figure.transform().SetLocalScale({1, 1, 1});
+  SlideTo(-3, 3);
+  Release();
+  EXPECT_EQ(figure.transform().parent(), &holder.transform());
+  EXPECT_EQ(figure.transform().localPosition(), (engine::Vec3{0.25f, 0, -0.5f}));
+  EXPECT_EQ(figure.transform().localScale(), (engine::Vec3{3, 3, 1}));
+  // A later press refused, and its release, leave it alone.
+  processor->avDrag = false;
+  figure.transform().SetLocalPosition({0.5f, 0.5f, -0.5f});
+  Press(0, 0);
+  Release();
+  EXPECT_EQ(figure.transform().localPosition(), (engine::Vec3{0.5f, 0.5f, -0.5f}));
+  EXPECT_EQ(figure.transform().localScale(), (engine::Vec3{3, 3, 1}));
+}
+
 TEST_F(DragControllerTest, EndOfTheOpponentsTurnPutsAHeldObjectBack) {
   Press(0, 0);
   SlideTo(1.0f, 0);

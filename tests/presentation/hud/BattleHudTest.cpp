@@ -11,10 +11,13 @@
 #include "core/messages/MessageKinds.h"
 #include "core/modes/LevelActionsProcessor.h"
 #include "core/science/ScienceCommandsProcessor.h"
+#include "engine/ClipPlayer.h"
 #include "presentation/hud/HudArt.h"
 #include "presentation/hud/HudPieces.h"
 #include "presentation/hud/PerksPanel.h"
+#include "presentation/screens/ScreenManager.h"
 #include "presentation/tutorial/TutorialManager.h"
+#include "presentation/views/UnitFigures.h"
 #include "tests/presentation/hud/HudTestSupport.h"
 #include "tests/support/SimPointer.h"
 
@@ -203,6 +206,47 @@ TEST_F(BattleHudTest, AFigureDraggedFromTheSlotOntoTheHomeRowBecomesAUnit) {
   EXPECT_EQ(slot.unitPlace->localPosition().y, home.y);
 }
 
+// The game started again on the battle of its save: the slot shows what the
+// saved energy allows, as it does at every turn of a battle, and the finger
+// finds it so.
+TEST(BattleHudAfterARestore, TheSlotFollowsTheRestoredEnergy) {
+  for (const bool spent : {true, false}) {
+    SCOPED_TRACE(spent ? "saved after a purchase" : "saved with the energy full");
+    World world({.startUp = true});
+    world.engine().input().screen = {1080, 1920};
+    ASSERT_TRUE(world.StartUp());
+    world.StartBattle(GameModes::Survival);
+    world.OpenScreen(DialogScreenKinds::Map);
+    if (spent) {
+      Cell* home = nullptr;
+      for (Cell* c : world.grid().cellsList) {
+        if (!home && c->y() == 0 && c->place.IsTotallyFree()) home = c;
+      }
+      ASSERT_NE(home, nullptr);
+      SimPointer(world.engine())
+          .Drag(world.MiddleOf(Piece<PlayerNewUnitView>(world).gameObject()),
+                static_cast<CellView*>(home->View())->transform().position());
+      world.advance(0.7f);
+      world.AdvanceToHumanTurn();
+      ASSERT_FALSE(world.human().energy.IsAvNewUnit());
+    }
+    world.Restart(2);
+    world.engine().input().screen = {1080, 1920};
+    ASSERT_TRUE(world.StartUp());
+    world.advance(1.5f);
+    world.Tap(*FindShown(ScreenManager::Instance()->currentScreen->gameObject(), "Resume"));
+    world.advance(1.5f);
+    ASSERT_EQ(ScreenManager::Instance()->currentScreen->kind, DialogScreenKinds::Map);
+    ASSERT_EQ(world.human().energy.IsAvNewUnit(), !spent);
+
+    auto& slot = Piece<PlayerNewUnitView>(world);
+    EXPECT_EQ(slot.bg->sprite(), spent ? HudArt::kSlotOff : HudArt::kSlotOn);
+    ASSERT_NE(slot.prefabUnitView, nullptr);
+    EXPECT_EQ(slot.prefabUnitView->GetComponent<engine::ClipPlayer>()->playing(),
+              spent ? UnitViewImageAnimKindsDBNames::NoAnim : UnitViewImageAnimKindsDBNames::Stand);
+  }
+}
+
 // The cursor port, as the tutorial's cursor will serve it.
 class CursorLog : public ICursorAnimProcessor {
  public:
@@ -224,7 +268,7 @@ TEST_F(BattleHudTest, TheTutorialMapShowsTheTaskAndRunsTheCursorFromTheSlotWhile
   ASSERT_TRUE(Shown(Piece<InterfaceViewTutorialAnimationComp>(world)));
   EXPECT_EQ(world.flow.log.at(logged).rfind("Tutorial: ", 0), 0u);
   ASSERT_FALSE(cursor.moves.empty());
-  EXPECT_EQ(cursor.moves.back().first, &Piece<PlayerNewUnitView>(world).transform());
+  EXPECT_EQ(cursor.moves.back().first, Piece<PlayerNewUnitView>(world).unitPlace);
   const int stops = cursor.stops;
   world.OpenScreen(DialogScreenKinds::MainMenu);
   EXPECT_GT(cursor.stops, stops);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ai/commands/UnitCommandsProcessor.h"
 #include "core/board/MapGrid.h"
+#include "core/flow/BonusManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PlayerManager.h"
 #include "core/messages/MessageKinds.h"
@@ -193,6 +195,100 @@ TEST_F(PerksPanelTest, AnAimStillShownIsCancelledByTheNextRefresh) {
   EXPECT_EQ(LitCount(), 0);
   EXPECT_EQ(Slot(0).state, S::Active);
   EXPECT_FALSE(Targets().gameObject().activeSelf());
+}
+
+
+TEST_F(PerksPanelTest, HidingThePanelWhileAimingEndsTheAim) {
+  Give({P::Rocket});
+  Unit& enemy = world.Put(world.opponent(), 1, 3, 4);
+  TapSlot(0);
+  ASSERT_EQ(Slot(0).state, S::Chosen);
+  ASSERT_EQ(LitCount(), 1);
+  world.Tap(*Find(Panel().gameObject(), "Hide"));
+  world.advance(1.0f);
+  EXPECT_FALSE(Shown(Panel()));
+  EXPECT_EQ(LitCount(), 0);
+  EXPECT_FALSE(Targets().gameObject().activeSelf());
+  EXPECT_EQ(Targets().curPerk, P::None);
+  TapCell(3, 4);
+  EXPECT_TRUE(world.human().perks.Get(P::Rocket).isActive) << "a touch on the board fires nothing";
+  EXPECT_EQ(enemy.power.power, enemy.props.sUnit->power);
+
+  // Shown again, the button is usable and the first tap aims.
+  Panel().Show();
+  world.advance(0.5f);
+  EXPECT_EQ(Slot(0).state, S::Active);
+  TapSlot(0);
+  EXPECT_EQ(Slot(0).state, S::Chosen);
+  EXPECT_EQ(LitCount(), 1);
+
+  // Leaving the map hides the panel too.
+  world.OpenScreen(DialogScreenKinds::MainMenu);
+  EXPECT_EQ(LitCount(), 0);
+  EXPECT_FALSE(Targets().gameObject().activeSelf());
+  world.OpenScreen(DialogScreenKinds::Map);
+  Panel().Show();
+  world.advance(0.5f);
+  EXPECT_EQ(Slot(0).state, S::Active);
+}
+
+// The opponent's unit glides out and back to its own cell (an attack it does
+// not move in on, a heal, a new-unit bonus); then the human aims a perk at it.
+TEST(PerkAimedAtAUnitBackFromItsGlide, Fires) {
+  const struct {
+    const char* name;
+    // Sets the board round the opponent's unit on (2, 3) and runs its action.
+    std::function<void(World&, Unit&, UnitCommandsProcessor&, AfterActionFn)> act;
+  } glides[] = {
+      {"an attack it does not move in on",
+       [](World& w, Unit& u, UnitCommandsProcessor& commands, AfterActionFn done) {
+         w.Put(w.human(), 4, 2, 2);  // a base outlives the weak strike
+         u.power.power = 2;
+         commands.attack.Do(u, w.cell(2, 2), std::move(done));
+       }},
+      {"a heal",
+       [](World& w, Unit& u, UnitCommandsProcessor& commands, AfterActionFn done) {
+         w.Put(w.opponent(), 1, 2, 4).power.power = 1;
+         commands.heal.Do(u, w.cell(2, 4), std::move(done));
+       }},
+      {"a new-unit bonus",
+       [](World& w, Unit& u, UnitCommandsProcessor& commands, AfterActionFn done) {
+         BonusManager::Instance()->builder->CreateBonus(w.cell(3, 3), BonusKinds::NewUnit);
+         commands.bonus.Do(u, w.cell(3, 3), std::move(done));
+       }},
+  };
+  for (const auto& g : glides) {
+    for (P perk : {P::Rocket, P::DownGrade, P::NuclearBomb, P::Revolution}) {
+      SCOPED_TRACE(testing::Message() << g.name << ", perk " << static_cast<int>(perk));
+      World world;
+      world.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Survival);
+      for (Cell* c : world.grid().cellsList) c->surf.Setup(SurfaceKinds::Ground, 0);
+      Cell& home = world.cell(2, 3);
+      home.place.CreateTown();  // what a revolution aims at
+      Unit& glider = world.Put(world.opponent(), 4, 2, 3);
+      world.human().perks.perks.emplace_back(perk, true);
+      world.OpenScreen(DialogScreenKinds::Map);
+      GameManager::Instance()->state = GameStates::AITurn;
+      UnitCommandsProcessor commands;
+      bool done = false;
+      g.act(world, glider, commands, [&done] { done = true; });
+      for (int frame = 0; frame < 600 && !done; ++frame) world.advanceFrames(1);
+      ASSERT_TRUE(done);
+      world.advance(1.0f);
+      GameManager::Instance()->state = GameStates::PlayerTurn;
+      ASSERT_EQ(home.place.unit.get(), &glider);
+      const engine::Vec3 rest = glider.view->transform().localPosition();
+      EXPECT_EQ(rest, (engine::Vec3{0, 0, 0})) << "at its cell's unit point, at its resting depth";
+
+      PerksViewPanel& panel = Piece<PerksViewPanel>(world);
+      panel.Show();
+      world.advance(0.5f);
+      world.Tap(panel.perksContainer->perks.front()->gameObject());
+      ASSERT_EQ(panel.targetScreen->curPerk, perk);
+      SimPointer(world.engine()).Tap(static_cast<CellView*>(home.View())->transform().position());
+      EXPECT_FALSE(world.human().perks.Get(perk).isActive) << "the perk fired";
+    }
+  }
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(LayoutTest, AnOverlayIsPlacedAgainstItsParentOutsideTheFlow) {
   Build(Panel(UiArt::kPanel, {Text("body").Flex().Into(body), CloseButton([] {}).Into(close)}).Into(panel), root(),
         Centred({900, 600}));
   Lay();
-  ExpectRect(InCanvas(root(), *close), 450 + 20 - 120, 300 + 20 - 120, 120, 120);
+  ExpectRect(InCanvas(root(), *close), 450 + 20 - 140, 300 + 20 - 140, 140, 140);
   // The close control takes no room from the body.
   ExpectRect(InCanvas(root(), *body), -450 + 72, -300 + 72, 900 - 144, 600 - 144);
   EXPECT_NE(panel->GetComponent<engine::BoxCollider2D>(), nullptr);

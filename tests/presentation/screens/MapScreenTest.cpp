@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/flow/GameManager.h"
+#include "core/flow/UnitsManager.h"
+#include "progress/career/CareerManager.h"
+#include "tests/support/BattleHarness.h"
 #include "core/flow/Sounds.h"
 #include "core/messages/MessageKinds.h"
 #include "engine/Audio.h"
@@ -11,6 +15,7 @@
 #include "presentation/screens/map/WinFailAnim.h"
 #include "presentation/sound/SoundAssets.h"
 #include "tests/presentation/hud/HudTestSupport.h"
+#include "tests/support/SimPointer.h"
 
 namespace {
 
@@ -183,6 +188,120 @@ TEST_F(MapScreenTest, LeavingInTheHumansTurnKeepsTheBattleAndComingBackRefreshes
   world.OpenScreen(K::Map);
   EXPECT_NE(kills.value->text(), before);
   EXPECT_EQ(Current(), K::Map);
+}
+
+// The player leaves the map (menu button or back key) just before the battle
+// is decided: during the step delay of the attack that takes the opponent's
+// last unit, or during the opponent's turn that takes the human's last one.
+TEST(MapScreen, ABattleDecidedAfterThePlayerLeftTheMapStillReachesItsResultScreen) {
+  const struct {
+    const char* name;
+    bool humanAttacks;  // else the human skips and the opponent attacks
+    bool backKey;       // else the menu button
+    GameStates end;
+  } cases[] = {
+      {"the last enemy attacked, then the menu button", true, false, GameStates::PlayerWin},
+      {"the last enemy attacked, then the back key", true, true, GameStates::PlayerWin},
+      {"the turn skipped, then the menu button", false, false, GameStates::AIWin},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    MapScreen& map = Map(w);
+    w.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, GameModes::Tactics);
+    Unit& mine = w.Put(w.human(), c.humanAttacks ? 3 : 0, 2, 2);
+    Unit& theirs = w.Put(w.opponent(), c.humanAttacks ? 0 : 3, 2, 3);
+    (c.humanAttacks ? theirs : mine).power.power = 1;
+    w.OpenScreen(K::Map);
+    w.advance(1.0f);
+    if (c.humanAttacks) {
+      const auto at = [&w](int x, int y) { return w.gridView->GetCellView(x, y)->transform().position(); };
+      SimPointer(w.engine()).Drag(at(2, 2), at(2, 3));
+    } else {
+      w.Tap(*Find(map.gameObject(), "Skip"));
+    }
+    ASSERT_TRUE(GameManager::Instance()->IsActiveGame()) << "not decided yet";
+    if (c.backKey) {
+      w.engine().input().BackKey();
+      w.advance(1.0f / 60);
+    } else {
+      w.Tap(*Find(map.gameObject(), "Menu"));
+    }
+    ScreenManager& screens = *w.scene().screenManager;
+    ASSERT_EQ(screens.currentScreen->kind, K::MainMenu);
+
+    w.advance(10.0f);
+    EXPECT_EQ(GameManager::Instance()->state, c.end);
+    EXPECT_EQ(screens.currentScreen->kind, K::Finish);
+    WinFailAnimContr& overlay = *map.winFailAnimContr;
+    EXPECT_FALSE(overlay.gameObject().activeSelf()) << "the overlay's backdrop is gone";
+    // Every screen takes its taps again.
+    w.Tap(*FindShown(screens.currentScreen->gameObject(), "Menu"));
+    ASSERT_EQ(screens.currentScreen->kind, K::MainMenu);
+    w.advance(1.2f);
+    w.Tap(*FindShown(screens.currentScreen->gameObject(), "Training"));
+    EXPECT_EQ(screens.currentScreen->kind, K::SelectRace);
+  }
+}
+
+// The player leaves a battle with something still under way and at once
+// starts the career's next mission (menu, career, start: a tenth of a
+// second): nothing of the last battle lands in the new one.
+TEST(MapScreen, ANewBattleStartedRightAfterLeavingOneGetsNothingItLeftPending) {
+  const struct {
+    const char* name;
+    bool buy;    // the human buys a unit, else skips its turn
+    bool glide;  // leave once the opponent's unit glides, else in its pause
+  } cases[] = {
+      {"the opponent's turn in its pause", false, false},
+      {"the opponent's unit on its way", false, true},
+      {"the human's new unit appearing", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    MapScreen& map = Map(w);
+    CareerManager::Instance()->career.exp = 1;
+    CareerManager::Instance()->career.curMission = 1;
+    // Tactics: the opponent's one unit walks; Survival: the human may buy.
+    w.SetupBattle(RaceKinds::Humans, RaceKinds::Robots, c.buy ? GameModes::Survival : GameModes::Tactics);
+    if (c.buy) w.Put(w.human(), 4, 0, 0);
+    w.Put(w.human(), 1, 0, 1);
+    w.Put(w.opponent(), 1, 4, 4);
+    w.human().energy.Complete();
+    w.OpenScreen(K::Map);
+    w.advance(1.0f);
+    if (c.buy) {
+      const engine::Vec3 to = w.gridView->GetCellView(2, 0)->transform().position();
+      SimPointer(w.engine()).Drag(w.MiddleOf(*FindShown(map.gameObject(), "NewUnitSlot")), to);
+    } else {
+      w.Tap(*Find(map.gameObject(), "Skip"));
+    }
+    const engine::GameObject& glide = UnitsManager::Instance()->animProc->moving->gameObject();
+    for (int frame = 0; c.glide && frame < 60 && !glide.activeSelf(); ++frame) w.advanceFrames(1);
+    ASSERT_EQ(glide.activeSelf(), c.glide);
+
+    ScreenManager& screens = *w.scene().screenManager;
+    w.Tap(*Find(map.gameObject(), "Menu"));
+    w.Tap(*FindShown(screens.currentScreen->gameObject(), "Career"));
+    w.Tap(*FindShown(screens.currentScreen->gameObject(), "StartMission"));
+    ASSERT_EQ(screens.currentScreen->kind, K::Map);
+    const std::size_t started = w.flow.log.size();
+    const std::size_t humans = w.human().units.units.size();
+    const std::size_t opponents = w.opponent().units.units.size();
+
+    w.advance(3.0f);
+    EXPECT_EQ(GameManager::Instance()->state, GameStates::PlayerTurn);
+    EXPECT_EQ(GameManager::Instance()->turnsCounter.turn, 0);
+    const std::vector<std::string> since = w.flow.Since(started);
+    EXPECT_EQ(std::count(since.begin(), since.end(), "ON_PLAYER_START_TURN human"), 0) << "no turn start";
+    EXPECT_EQ(std::count(since.begin(), since.end(), "Save"), 0);
+    EXPECT_TRUE(w.human().energy.IsAvNewUnit());
+    EXPECT_EQ(w.human().units.units.size(), humans);
+    EXPECT_EQ(w.opponent().units.units.size(), opponents);
+    EXPECT_EQ(BattleHarness::CheckInvariants(), "");
+    EXPECT_FALSE(glide.activeSelf()) << "no view glides on in the new battle";
+  }
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "engine/Graphic.h"
 #include "engine/Sprite.h"
 #include "core/flow/FlowPorts.h"
+#include "presentation/hud/HudPieces.h"
 #include "presentation/screens/ScreenManager.h"
 #include "presentation/tutorial/CursorAnimProcessor.h"
 #include "presentation/tutorial/TutorialCursorSetup.h"
 #include "presentation/tutorial/TutorialManager.h"
+#include "tests/presentation/hud/HudTestSupport.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -198,6 +200,21 @@ TEST_F(CursorOnScreenTest, IsDrawnOverTheBoardAndTheScreenUnderTheDialogs) {
            engine::NullRenderer::VisibleText(world.renderer.TextOf(d)) == "Go to the next cell";
   });
   EXPECT_NE(messageDraw, draws.end());
+}
+
+// The first lesson's hand picks the new unit up where a finger does: on the
+// slot's figure, not on the slot's corner.
+TEST_F(CursorOnScreenTest, TheFirstLessonsHandStartsOnTheSlotsFigure) {
+  world.engine().input().screen = {1080, 1920};
+  world.StartBattle(GameModes::Tutorial, GameModeTypes::Career);
+  TutorialManager::Instance()->StartTutorial();
+  world.OpenScreen(DialogScreenKinds::Map);
+  world.Render();
+  world.advance(0.02f);
+  ASSERT_TRUE(Shown() || cursor->moving->isSetupped);
+  const PlayerNewUnitView& slot = hudtest::Piece<PlayerNewUnitView>(world);
+  EXPECT_LT(Planar(Hand(), slot.unitPlace->position()), 0.05f);
+  EXPECT_GT(Planar(Hand(), slot.transform().position()), 0.3f);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ void Alien(Svg& svg) {
   s.Part(Shape::Ellipse(106, 230, 14, 7), R.shade);
   s.Part(Shape::Ellipse(150, 230, 14, 7), R.shade);
   s.Part(Limb({112, 178}, {96, 204}, 12), R.shade);
-  s.Part(Shape::Ellipse(128, 192, 24, 26), R.base);
-  s.Flat(Shape::Ellipse(120, 186, 8, 14), R.light);
-  s.Part(Limb({144, 180}, {168, 196}, 12), R.base);
+  s.Part(Shape::Ellipse(128, 192, 24, 26), R.shade);
+  s.Flat(Shape::Ellipse(120, 186, 8, 14), R.base);
+  s.Part(Limb({144, 180}, {168, 196}, 12), R.shade);
   s.Part(Limb({118, 122}, {104, 94}, 6), R.shade);
   s.Part(Limb({142, 122}, {156, 94}, 6), R.shade);
   s.Part(Shape::Circle(104, 92, 9), R.light);

@@ -25,8 +25,8 @@ void Froggy(Svg& svg) {
   Sticker s(R.ink);
   s.Part(Shape::Ellipse(100, 214, 26, 18), R.base);
   s.Part(Shape::Ellipse(92, 230, 22, 7), R.base);
-  s.Part(Shape::Ellipse(128, 192, 40, 40), R.base);
-  s.Part(Shape::Ellipse(140, 202, 22, 26), R.light);
+  s.Part(Shape::Ellipse(128, 192, 40, 40), R.light);
+  s.Part(Shape::Ellipse(140, 202, 22, 26), pal::kWhite);
   s.Part(Shape::Circle(116, 152, 15), R.base);
   s.Part(Shape::Circle(146, 150, 15), R.base);
   Eye(s, {118, 150}, 9);

@@ -20,15 +20,16 @@ void Paratrooper(Svg& svg) {
   GroundShadow(svg, 128, 46);
   Sticker s(R.ink);
   s.Part(Shape::Rect(90, 150, 24, 44, 8), R.light);
-  Legs(s, {116, 198}, {110, 226}, {140, 198}, {148, 226}, 18, R.base, R.base, pal::kWhite);
-  s.Part(Shape::Rect(102, 148, 58, 56, 16), R.base);
-  s.Flat(Shape::Rect(110, 156, 20, 36, 8), R.light);
+  Legs(s, {116, 198}, {110, 226}, {140, 198}, {148, 226}, 18, R.light, R.light, pal::kWhite);
+  s.Part(Shape::Rect(102, 148, 58, 56, 16), R.light);
+  s.Flat(Shape::Rect(110, 156, 20, 36, 8), pal::kWhite);
   Helmet(s, {132, 126}, 26);
+  s.Flat(Shape::Ellipse(146, 134, 9, 5), R.light, 0.9);
   // A long rifle: it fires two cells away.
-  s.Part(Bar({108, 176}, {232, 168}, 9), pal::kMetal);
-  s.Part(Shape::Rect(100, 170, 30, 18, 5), pal::kMetal);
-  s.Part(Shape::Rect(176, 162, 24, 8, 3), pal::kMetal);
-  s.Part(Limb({126, 164}, {160, 174}, 16), R.base);
+  s.Part(Bar({108, 176}, {232, 168}, 9), pal::kMetalLight);
+  s.Part(Shape::Rect(100, 170, 30, 18, 5), pal::kMetalLight);
+  s.Part(Shape::Rect(176, 162, 24, 8, 3), pal::kMetalLight);
+  s.Part(Limb({126, 164}, {160, 174}, 16), R.light);
   s.Part(Shape::Circle(162, 173, 8), pal::kWhite);
   s.Draw(svg);
 }

@@ -11,19 +11,19 @@ constexpr Ramp R = pal::kHumans;
 void Soldier(Svg& svg) {
   GroundShadow(svg, 128, 44);
   Sticker s(R.ink);
-  Legs(s, {114, 196}, {108, 226}, {140, 196}, {146, 226}, 18, R.shade, R.shade, pal::kMetalDark);
+  Legs(s, {114, 196}, {108, 226}, {140, 196}, {146, 226}, 18, R.ink, R.shade, pal::kMetalDark);
   s.Part(Shape::Rect(98, 146, 60, 58, 16), R.base);
   s.Flat(Shape::Rect(106, 154, 14, 38, 7), R.light);
   s.Part(Shape::Rect(98, 186, 60, 10, 3), R.ink);
   s.Part(Shape::Circle(130, 128, 22), pal::kSkin);
   s.Flat(Shape::Circle(140, 134, 4), R.ink);
   s.Part(Dome(128, 120, 30, 28), R.base);
-  s.Part(Shape::Rect(94, 114, 72, 10, 5), R.shade);
+  s.Part(Shape::Rect(94, 114, 72, 10, 5), R.ink);
   s.Flat(Shape::Ellipse(116, 104, 10, 6), R.light);
   // The rifle, held across the chest and pointing ahead.
   s.Part(Bar({112, 172}, {200, 166}, 10), pal::kMetalDark);
   s.Part(Shape::Rect(104, 168, 22, 18, 4), pal::kMetalDark);
-  s.Part(Limb({124, 160}, {156, 172}, 16), R.shade);
+  s.Part(Limb({124, 160}, {156, 172}, 16), R.ink);
   s.Part(Shape::Circle(158, 171, 8), pal::kSkin);
   s.Draw(svg);
 }

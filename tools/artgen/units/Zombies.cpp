@@ -13,17 +13,17 @@ void Zombie(Svg& svg) {
   GroundShadow(svg, 128, 46);
   Sticker s(R.ink);
   // Staggering, hunched, both arms reaching ahead.
-  s.Part(Limb({112, 194}, {98, 226}, 18), R.shade);
-  s.Part(Shape::Polygon({{100, 214}, {112, 222}, {92, 232}, {84, 222}}), R.shade);
-  s.Part(Limb({134, 194}, {148, 214}, 18), R.shade);
-  s.Part(Limb({148, 214}, {146, 228}, 16), R.shade);
+  s.Part(Limb({112, 194}, {98, 226}, 18), R.light);
+  s.Part(Shape::Polygon({{100, 214}, {112, 222}, {92, 232}, {84, 222}}), R.light);
+  s.Part(Limb({134, 194}, {148, 214}, 18), R.light);
+  s.Part(Limb({148, 214}, {146, 228}, 16), R.light);
   s.Part(Shape::Ellipse(94, 231, 14, 6), R.ink);
   s.Part(Shape::Ellipse(154, 231, 14, 6), R.light);
   s.Part(Limb({136, 160}, {190, 162}, 14), R.light);
   s.Part(Shape::Polygon({{98, 160}, {142, 142}, {160, 190}, {152, 204}, {142, 196}, {132, 206}, {122, 196},
                          {110, 206}, {100, 196}}),
-         R.base);
-  s.Flat(Shape::Polygon({{106, 166}, {122, 160}, {126, 188}, {110, 192}}), R.light);
+         R.light);
+  s.Flat(Shape::Polygon({{126, 168}, {150, 160}, {158, 192}, {136, 200}}), R.base);
   s.Flat(Shape::Circle(140, 178, 5), R.ink);
   s.Part(Shape::Circle(158, 130, 22), R.light);
   s.Part(Shape::Polygon({{140, 112}, {144, 96}, {152, 108}, {160, 94}, {164, 108}}), R.ink);
