@@ -2,15 +2,19 @@
 // the game measurements (bench/game-measure): a screenshot tool takes tens of
 // milliseconds a picture, this reads the box every couple of milliseconds.
 //
-//   orvanta_window_watch NAME X Y W H RMIN-RMAX GMIN-GMAX BMIN-BMAX TIMEOUT
+//   orvanta_window_watch NAME X Y W H RMIN-RMAX GMIN-GMAX BMIN-BMAX TIMEOUT [STEADY_MS]
 //
-// The box's mean colour (0 to 255 a channel) must lie in the three ranges.
-// Prints the wall-clock time (seconds since the epoch, as `date +%s.%N`) of
-// the first read that matched and exits 0; exits 1 after TIMEOUT seconds.
+// The box's mean colour (0 to 255 a channel) must lie in the three ranges,
+// and with STEADY_MS stay within one of the same colour that long (a fade
+// has ended). Prints the wall-clock time (seconds since the epoch, as
+// `date +%s.%N`) of the first read that matched (with STEADY_MS, the first of
+// the steady reads) and exits 0; exits 1 after TIMEOUT seconds.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,11 +54,16 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 int main(int argc, char** argv) {
   int x = 0, y = 0, w = 0, h = 0, lo[3], hi[3];
-  if (argc != 10 || !Range(argv[6], lo[0], hi[0]) || !Range(argv[7], lo[1], hi[1]) ||
+  if ((argc != 10 && argc != 11) || !Range(argv[6], lo[0], hi[0]) || !Range(argv[7], lo[1], hi[1]) ||
       !Range(argv[8], lo[2], hi[2])) {
-    std::fprintf(stderr, "usage: orvanta_window_watch NAME X Y W H RMIN-RMAX GMIN-GMAX BMIN-BMAX TIMEOUT\n");
+    std::fprintf(stderr, "usage: orvanta_window_watch NAME X Y W H RMIN-RMAX GMIN-GMAX BMIN-BMAX TIMEOUT [STEADY_MS]\n");
     return 2;
   }
+  const auto steady = std::chrono::milliseconds(argc == 11 ? std::atoi(argv[10]) : 0);
+  // The first read of the current steady run, and its colour.
+  bool steadyRun = false;
+  std::chrono::system_clock::time_point since{};
+  double held[3] = {0, 0, 0};
   x = std::atoi(argv[2]);
   y = std::atoi(argv[3]);
   w = std::atoi(argv[4]);
@@ -84,13 +93,22 @@ int main(int argc, char** argv) {
           }
         }
         XDestroyImage(image);
-        bool match = true;
+        bool match = true, same = steadyRun;
+        double mean[3];
         for (int c = 0; c < 3; ++c) {
-          const double mean = sum[c] / (static_cast<double>(w) * h);
-          match = match && mean >= lo[c] && mean <= hi[c];
+          mean[c] = sum[c] / (static_cast<double>(w) * h);
+          match = match && mean[c] >= lo[c] && mean[c] <= hi[c];
+          same = same && std::abs(mean[c] - held[c]) <= 1.0;
         }
-        if (match) {
-          const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+        if (!match) {
+          steadyRun = false;
+        } else if (!same) {
+          steadyRun = true;
+          since = now;
+          std::copy(mean, mean + 3, held);
+        }
+        if (steadyRun && now - since >= steady) {
+          const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since.time_since_epoch()).count();
           std::printf("%lld.%09lld\n", static_cast<long long>(ns / 1000000000), static_cast<long long>(ns % 1000000000));
           return 0;
         }
