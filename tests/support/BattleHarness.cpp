@@ -434,6 +434,8 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
 std::vector<BattleResult> BattleHarness::RunRound(GameModes mode) {
   std::vector<BattleResult> round;
   round.reserve(kRoundSeeds);
-  for (std::uint64_t seed = 1; seed <= kRoundSeeds; ++seed) round.push_back(Run({.mode = mode, .seed = seed, .arrange = {}}));
+  for (std::uint64_t seed = 1; seed <= kRoundSeeds; ++seed) {
+    round.push_back(Run({.mode = mode, .seed = seed, .arrange = {}}));
+  }
   return round;
 }
