@@ -339,6 +339,12 @@ void Scene::RunPendingStarts() {
       c->started_ = true;
       c->Start();
     }
+    // The batch's room goes back to the queue, unless the starts queued
+    // a new one meanwhile: views go live and start all through a battle.
+    if (pendingStarts_.empty()) {
+      batch.clear();
+      pendingStarts_.swap(batch);
+    }
   }
 }
 

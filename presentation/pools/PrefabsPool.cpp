@@ -1,5 +1,6 @@
 #include "presentation/pools/PrefabsPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "presentation/pools/PrefabsManager.h"
@@ -81,7 +82,8 @@ void PrefabsPool::OnPrefabUnitFreeKind(PrefabUnitView& figure) {
   t.SetLocalPosition({0, 0, 0});
   t.SetLocalScale({1, 1, 1});
   t.SetLocalRotation(0);
-  if (returning_.insert(&figure).second) {
+  if (std::find(returning_.begin(), returning_.end(), &figure) == returning_.end()) {
+    returning_.push_back(&figure);
     StartRoutine(FinishAnims(&figure));
   } else if (figure.anim) {
     figure.anim->Stop();
@@ -91,7 +93,7 @@ void PrefabsPool::OnPrefabUnitFreeKind(PrefabUnitView& figure) {
 engine::Routine PrefabsPool::FinishAnims(PrefabUnitView* figure) {
   if (figure->anim) figure->anim->Stop();
   co_await engine::Wait{kFigureReturnDelay};
-  returning_.erase(figure);
+  std::erase(returning_, figure);
   figure->gameObject().SetActive(false);
   poolUnits.AddPrefab(*figure);
 }

@@ -13,7 +13,6 @@
 //   fx.Free();                                // back in its queue
 #pragma once
 
-#include <set>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -91,6 +90,7 @@ class PrefabsPool : public engine::Component, public IUnitViewPool {
   std::vector<PrefabClass*> handing_;
 
   // Figures on their way back: a second hand-back meanwhile starts no second
-  // timer, which would otherwise hide the figure from its next user.
-  std::set<PrefabUnitView*> returning_;
+  // timer, which would otherwise hide the figure from its next user. A few
+  // at a time: a list that keeps its room, not a set that allocates.
+  std::vector<PrefabUnitView*> returning_;
 };
