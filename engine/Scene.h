@@ -182,6 +182,9 @@ class GameObject {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // The same without building a list: f(T*) for each, in the order added.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const;
   template <class T>
   T* GetComponentInParent() const;
   // Depth first, this object first.
@@ -301,12 +304,17 @@ T* GameObject::GetComponent() const {
   return nullptr;
 }
 
+template <class T, class F>
+void GameObject::ForEachComponent(F&& f) const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) f(t);
+  }
+}
+
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  }
+  ForEachComponent<T>([&out](T* t) { out.push_back(t); });
   return out;
 }
 
