@@ -43,6 +43,20 @@ class Meddler : public engine::Component {
   std::function<void()> onDisable_;
 };
 
+// Runs `onEnable` from its OnEnable hook, once.
+class EnableMeddler : public engine::Component {
+ public:
+  explicit EnableMeddler(std::function<void()> onEnable) : onEnable_(std::move(onEnable)) {}
+
+ protected:
+  void OnEnable() override {
+    if (auto f = std::exchange(onEnable_, nullptr)) f();
+  }
+
+ private:
+  std::function<void()> onEnable_;
+};
+
 class Marker : public engine::Component {
  public:
   explicit Marker(int v) : value(v) {}
@@ -97,6 +111,43 @@ TEST_F(SceneTest, HooksThatReshapeTheTreeDuringAWalkLeaveTheRestOfTheWalkInOrder
   log.clear();
   top.SetActive(true);
   EXPECT_EQ(log, (std::vector<std::string>{"top:enable", "b:enable", "c:enable", "g:enable", "d:enable"}));
+}
+
+// A walk knows whether its objects are active only until a hook changes
+// that: what the walk reaches after the hook sees the change.
+TEST_F(SceneTest, HooksThatSwitchActivityDuringAWalkAreSeenByTheRestOfTheWalk) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::GameObject& top, engine::GameObject& mid)> hook;
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases = {
+      {"the object itself goes off", [](auto&, auto& mid) { mid.SetActive(false); },
+       {"top:enable", "m1:enable", "m1:disable"}},
+      {"a parent goes off", [](auto& top, auto&) { top.SetActive(false); },
+       {"top:enable", "m1:enable", "top:disable", "m1:disable"}},
+      {"the object leaves for an inactive parent",
+       [this](auto&, auto& mid) {
+         auto& off = scene.CreateObject("off");
+         off.SetActive(false);
+         mid.SetParent(&off);
+       },
+       {"top:enable", "m1:enable", "m1:disable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& top = scene.CreateObject("top");
+    top.SetActive(false);
+    top.AddComponent<Hooks>("top");
+    auto& mid = scene.CreateObject("mid", &top);
+    mid.AddComponent<Hooks>("m1");
+    mid.AddComponent<EnableMeddler>([&] { c.hook(top, mid); });
+    mid.AddComponent<Hooks>("m2");
+    scene.CreateObject("leaf", &mid).AddComponent<Hooks>("leaf");
+    log.clear();
+    top.SetActive(true);
+    EXPECT_EQ(log, c.log);
+  }
 }
 
 TEST_F(SceneTest, StartRunsOnceBeforeTheFirstUpdateOfALiveComponent) {
