@@ -108,7 +108,8 @@ GridPathFinderProcessor::Marking GridPathFinderProcessor::MakeMarking(const Unit
   m.attackDistance = unit.props.AttackDistance();
   m.isBase = UnitCommonCommands::HasMaxLevel(unit);
   m.isOpponent = m.side != UnitOwnerCommands::HumanSide();
-  m.mayRepair = UnitCommonCommands::IsAvRepairPerk(unit);
+  // Only a level-0 unit repairs.
+  m.mayRepair = m.level == 0 && UnitCommonCommands::IsAvRepairPerk(unit);
   // Only a unit one level below the base is refused for the bases' count.
   m.basesCount = m.level == Settings::maxLevel - 1 ? PlayerCommonCommands::GetBasesCount(*m.side) : 0;
   m.next = m.isBase ? nullptr : &UnitsManager::Instance()->dictionary->GetSUnit(m.race, m.level + 1);

@@ -52,7 +52,7 @@ class GridPathFinderProcessor {
     int attackDistance;
     bool isBase;
     bool isOpponent;
-    bool mayRepair;
+    bool mayRepair;  // asked of level-0 units only
     int basesCount;  // counted only for a unit one level below the base
     const sUnit* next;  // the type a merge would make; none for a base
     std::array<bool, kSurfaceCount> mayStand;  // by SurfaceKinds
