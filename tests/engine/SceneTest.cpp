@@ -29,32 +29,24 @@ class Hooks : public engine::Component {
   std::string tag_;
 };
 
-// Runs `onDisable` from its OnDisable hook, once.
+// Runs `meddle` from its OnDisable hook (or its OnEnable hook), once.
 class Meddler : public engine::Component {
  public:
-  explicit Meddler(std::function<void()> onDisable) : onDisable_(std::move(onDisable)) {}
+  enum class When { OnDisable, OnEnable };
+  explicit Meddler(std::function<void()> meddle, When when = When::OnDisable)
+      : meddle_(std::move(meddle)), when_(when) {}
 
  protected:
-  void OnDisable() override {
-    if (auto f = std::exchange(onDisable_, nullptr)) f();
-  }
+  void OnEnable() override { Meddle(When::OnEnable); }
+  void OnDisable() override { Meddle(When::OnDisable); }
 
  private:
-  std::function<void()> onDisable_;
-};
-
-// Runs `onEnable` from its OnEnable hook, once.
-class EnableMeddler : public engine::Component {
- public:
-  explicit EnableMeddler(std::function<void()> onEnable) : onEnable_(std::move(onEnable)) {}
-
- protected:
-  void OnEnable() override {
-    if (auto f = std::exchange(onEnable_, nullptr)) f();
+  void Meddle(When now) {
+    if (now != when_) return;
+    if (auto f = std::exchange(meddle_, nullptr)) f();
   }
-
- private:
-  std::function<void()> onEnable_;
+  std::function<void()> meddle_;
+  When when_;
 };
 
 class Marker : public engine::Component {
@@ -141,7 +133,7 @@ TEST_F(SceneTest, HooksThatSwitchActivityDuringAWalkAreSeenByTheRestOfTheWalk) {
     top.AddComponent<Hooks>("top");
     auto& mid = scene.CreateObject("mid", &top);
     mid.AddComponent<Hooks>("m1");
-    mid.AddComponent<EnableMeddler>([&] { c.hook(top, mid); });
+    mid.AddComponent<Meddler>([&] { c.hook(top, mid); }, Meddler::When::OnEnable);
     mid.AddComponent<Hooks>("m2");
     scene.CreateObject("leaf", &mid).AddComponent<Hooks>("leaf");
     log.clear();
