@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "ai/targets/AIManager.h"
 #include "bench/Fastest.h"
@@ -72,11 +73,10 @@ BENCHMARK(BM_ChooseTarget)
     ->ComputeStatistics("fastest", Fastest);
 
 // One battle after another in one game, as the harness plays them; the
-// argument is the mode (GameModes). A battle depends on its seed and on the
-// game's battles before it, so every iteration plays the same round of seeds
-// in a fresh game: each run measures the same battles.
+// argument is the mode (GameModes). Every iteration plays the harness's round
+// of seeds in a fresh game: each run measures the same battles.
 void BM_WholeBattle(benchmark::State& state) {
-  constexpr int kRound = 32;
+  constexpr auto kRound = static_cast<std::int64_t>(BattleHarness::kRoundSeeds);
   const auto mode = static_cast<GameModes>(state.range(0));
   std::uint64_t frames = 0, turns = 0, capped = 0;
   double simulated = 0;
@@ -84,21 +84,18 @@ void BM_WholeBattle(benchmark::State& state) {
     state.PauseTiming();
     auto world = std::make_unique<World>();
     auto harness = std::make_unique<BattleHarness>(*world);
-    const engine::Scheduler& clock = world->engine().scheduler();
     state.ResumeTiming();
-    for (std::uint64_t seed = 1; seed <= kRound; ++seed) {
-      const std::uint64_t frame0 = clock.Frame();
-      const double t0 = clock.Now();
-      const BattleResult r = harness->Run({.mode = mode, .seed = seed, .arrange = {}});
+    const std::vector<BattleResult> round = harness->RunRound(mode);
+    state.PauseTiming();
+    for (const BattleResult& r : round) {
       // A few battles never end (the opponent stuck on a target it cannot
       // reach, the random human unable to win); they still played their 400
       // turns.
       capped += r.failure.empty() ? 0 : 1;
-      frames += clock.Frame() - frame0;
-      simulated += clock.Now() - t0;
+      frames += r.frames;
+      simulated += static_cast<double>(r.micros) / 1e6;
       turns += static_cast<std::uint64_t>(r.turns);
     }
-    state.PauseTiming();
     harness.reset();
     world.reset();
     state.ResumeTiming();

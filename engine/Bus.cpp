@@ -17,8 +17,16 @@ std::string Demangle(const char* mangled) {
 }  // namespace bus_detail
 
 Bus::ChannelState* Bus::Find(std::string_view channel) {
+  const auto address = reinterpret_cast<std::uintptr_t>(channel.data());
+  Recent& recent = recent_[(address ^ (address >> 7)) % kRecent];
+  if (recent.asked == channel.data() && *recent.name == channel) return recent.state;
+  // A channel nobody listens to yet is kept too, empty, so that it is found
+  // again as quickly; an empty channel acts as a missing one.
   auto it = channels_.find(channel);
-  return it == channels_.end() ? nullptr : &it->second;
+  if (it == channels_.end()) it = channels_.try_emplace(std::string(channel)).first;
+  // Map entries stay where they are until Clear, which forgets these too.
+  recent = {channel.data(), &it->first, &it->second};
+  return &it->second;
 }
 
 std::size_t Bus::ListenerCount(std::string_view channel) const {

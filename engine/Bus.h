@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -67,7 +68,10 @@ class Bus {
   }
 
   std::size_t ListenerCount(std::string_view channel) const;
-  void Clear() { channels_.clear(); }
+  void Clear() {
+    channels_.clear();
+    recent_ = {};
+  }
 
  private:
   struct Entry {
@@ -91,6 +95,7 @@ class Bus {
     return bus_detail::Demangle(typeid(void(Args...)).name());
   }
 
+  // The channel of that name; one never named before is made, empty.
   ChannelState* Find(std::string_view channel);
   [[noreturn]] static void Mismatch(const char* action, std::string_view channel,
                                     const ChannelState& state, const std::string& other);
@@ -101,16 +106,24 @@ class Bus {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   std::unordered_map<std::string, ChannelState, NameHash, std::equal_to<>> channels_;
+  // Channels are named by constants, so a name mostly comes back at the same
+  // address: channels found lately, by the address of the name asked for,
+  // are found again without hashing it. A hit still compares the name, since
+  // another text may come to lie at the same address.
+  struct Recent {
+    const char* asked = nullptr;
+    const std::string* name = nullptr;
+    ChannelState* state = nullptr;
+  };
+  static constexpr std::size_t kRecent = 128;
+  std::array<Recent, kRecent> recent_{};
   ListenerId nextId_ = 1;
 };
 
 template <class... Args>
 ListenerId Bus::AddListener(std::string_view channel, std::type_identity_t<std::function<void(Args...)>> handler) {
-  auto it = channels_.find(channel);
-  const bool fresh = it == channels_.end();
-  if (fresh) it = channels_.try_emplace(std::string(channel)).first;
-  ChannelState& state = it->second;
-  if (fresh || !state.entries || state.entries->empty()) {
+  ChannelState& state = *Find(channel);
+  if (!state.entries || state.entries->empty()) {
     state.signature = SignatureOf<Args...>();
   } else if (state.signature != SignatureOf<Args...>()) {
     Mismatch("add", channel, state, SignatureName<Args...>());
@@ -128,7 +141,7 @@ ListenerId Bus::AddListener(std::string_view channel, std::type_identity_t<std::
 template <class... Args>
 void Bus::RemoveListener(std::string_view channel, ListenerId id) {
   ChannelState* state = Find(channel);
-  if (!state || !state->entries || state->entries->empty()) return;
+  if (!state->entries || state->entries->empty()) return;
   if (state->signature != SignatureOf<Args...>()) {
     Mismatch("remove", channel, *state, SignatureName<Args...>());
   }
@@ -146,7 +159,7 @@ void Bus::RemoveListener(std::string_view channel, ListenerId id) {
 template <class... Args>
 void Bus::Broadcast(std::string_view channel, Args... args) {
   ChannelState* state = Find(channel);
-  if (!state || !state->entries || state->entries->empty()) return;
+  if (!state->entries || state->entries->empty()) return;
   if (state->signature != SignatureOf<Args...>()) {
     Mismatch("broadcast", channel, *state, SignatureName<Args...>());
   }
@@ -168,19 +181,30 @@ class Subscriptions {
   template <class... Args, class F>
   void Add(Channel<Args...> channel, F&& handler) {
     const ListenerId id = bus_->AddListener(channel, std::forward<F>(handler));
-    Bus* bus = bus_;
-    removers_.push_back([bus, channel, id] { bus->RemoveListener(channel, id); });
+    removers_.push_back({channel.name, id, [](Bus& bus, std::string_view name, ListenerId listener) {
+                           bus.RemoveListener<Args...>(name, listener);
+                         }});
   }
   void Clear() {
     auto removers = std::move(removers_);
     removers_.clear();
-    for (auto& r : removers) r();
+    for (const Remover& r : removers) r.remove(*bus_, r.channel, r.id);
+    // The list's room is kept: views subscribe again each time they show.
+    if (removers_.empty()) removers_.swap(removers);
+    removers_.clear();
   }
   bool Empty() const { return removers_.empty(); }
 
  private:
+  // A plain record, not a closure: subscribing allocates nothing once the
+  // list has room.
+  struct Remover {
+    std::string_view channel;
+    ListenerId id;
+    void (*remove)(Bus&, std::string_view, ListenerId);
+  };
   Bus* bus_;
-  std::vector<std::function<void()>> removers_;
+  std::vector<Remover> removers_;
 };
 
 }  // namespace engine

@@ -45,11 +45,11 @@ void Engine::AdvanceMicros(Micros span) {
   do {
     const Micros now = scheduler_.NowMicros();
     Micros step = target - now;
-    const auto wake = scheduler_.NextWake();
-    const bool everyFrame = scene_.HasLiveUpdaters() || scene_.HasPendingStarts() || input_.pointerHeld() ||
-                            (wake && *wake <= now);
+    const Micros wake = scheduler_.NextWake();
+    const bool everyFrame =
+        scene_.HasLiveUpdaters() || scene_.HasPendingStarts() || input_.pointerHeld() || wake <= now;
     if (everyFrame) step = std::min(step, scheduler_.FrameMicros());
-    if (wake && *wake > now) step = std::min(step, *wake - now);
+    if (wake > now) step = std::min(step, wake - now);
     RunFrameMicros(std::max<Micros>(step, 0));
   } while (scheduler_.NowMicros() < target);
 }

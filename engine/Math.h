@@ -79,5 +79,11 @@ inline Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   if (len <= maxStep || len == 0.0f) return to;
   return from + d * (maxStep / len);
 }
+inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+  const Vec2 d = to - from;
+  const float len = d.Length();
+  if (len <= maxStep || len == 0.0f) return to;
+  return from + d * (maxStep / len);
+}
 
 }  // namespace engine

@@ -111,8 +111,10 @@ void Component::SetUpdating(bool on) {
   updatesPaused_ = !on;
 }
 
-void Component::RefreshLive() {
-  const bool live = enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+void Component::RefreshLive() { RefreshLive(gameObject_->activeInHierarchy()); }
+
+void Component::RefreshLive(bool objectActive) {
+  const bool live = enabled_ && !destroyed_ && objectActive;
   if (live == live_) return;
   live_ = live;
   gameObject_->scene().OnLiveChanged(*this);
@@ -160,19 +162,33 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++scene_->hierarchyChanges_;
   PropagateActivity();
 }
 
-void GameObject::PropagateActivity() {
-  const bool active = activeInHierarchy();
+void GameObject::PropagateActivity() { PropagateActivity(activeInHierarchy()); }
+
+void GameObject::PropagateActivity(const bool active) {
   // Hooks may change the hierarchy. Components are only ever added (and go
   // live on their own), so those there at the start are walked by index; the
   // children are walked from a snapshot, skipping those that left meanwhile.
+  // This object's activity is known, and its children's follows from it,
+  // until a hook changes the hierarchy; then it is asked again.
+  const std::uint64_t& changes = scene_->hierarchyChanges_;
+  std::uint64_t known = changes;
+  bool now = active;
+  const auto activeNow = [&] {
+    if (changes != known) {
+      known = changes;
+      now = activeInHierarchy();
+    }
+    return now;
+  };
   const std::size_t ownCount = components_.size();
   for (std::size_t i = 0; i < ownCount; ++i) {
     Component* c = components_[i].get();
     if (!active) c->StopOwnRoutines();
-    c->RefreshLive();
+    c->RefreshLive(activeNow());
   }
   if (children_.empty()) return;
   // Nested walks stack their snapshots in one buffer, so no walk allocates
@@ -189,7 +205,7 @@ void GameObject::PropagateActivity() {
   for (std::size_t i = from; i < to; ++i) {
     GameObject* k = walk[i];
     if (k->parent_ != this || !k->activeSelf_) continue;
-    k->PropagateActivity();
+    k->PropagateActivity(activeNow() && !k->destroyed_);
   }
 }
 
@@ -220,6 +236,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   const bool wasActive = activeInHierarchy();
   std::unique_ptr<GameObject> self = DetachFromParent();
   parent_ = parent;
+  ++scene_->hierarchyChanges_;
   (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
   transform_.Invalidate();
   if (worldPositionStays) transform_.SetPosition(worldPos);
@@ -258,6 +275,7 @@ void Scene::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   const bool wasActive = object.activeInHierarchy();
   object.destroyed_ = true;
+  ++hierarchyChanges_;
   if (wasActive) object.PropagateActivity();
   for (auto& c : object.components_) c->StopOwnRoutines();
   graveyard_.push_back(object.DetachFromParent());
@@ -320,6 +338,12 @@ void Scene::RunPendingStarts() {
       if (!c->live_) continue;  // queued again when it goes live
       c->started_ = true;
       c->Start();
+    }
+    // The batch's room goes back to the queue, unless the starts queued
+    // a new one meanwhile: views go live and start all through a battle.
+    if (pendingStarts_.empty()) {
+      batch.clear();
+      pendingStarts_.swap(batch);
     }
   }
 }

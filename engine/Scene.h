@@ -133,6 +133,8 @@ class Component {
   friend class GameObject;
   friend class Scene;
   void RefreshLive();
+  // The same, told whether its object is active in the hierarchy.
+  void RefreshLive(bool objectActive);
   bool CountsAsUpdater() const { return wantsUpdate_ && !updatesPaused_; }
   // Stops this component's routines if it ever started one since the last stop.
   void StopOwnRoutines();
@@ -180,6 +182,9 @@ class GameObject {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // The same without building a list: f(T*) for each, in the order added.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const;
   template <class T>
   T* GetComponentInParent() const;
   // Depth first, this object first.
@@ -204,6 +209,7 @@ class GameObject {
   GameObject(Scene& scene, std::string name);
   void AttachComponent(std::unique_ptr<Component> c);
   void PropagateActivity();
+  void PropagateActivity(bool active);
   std::unique_ptr<GameObject> DetachFromParent();
   // Calls f on each T depth first; f returns false to stop the walk.
   template <class T, class F>
@@ -269,6 +275,10 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   // The children snapshots of nested activity walks, one after another.
   std::vector<GameObject*> walk_;
+  // Grows whenever an object's activity, destruction or parent changes:
+  // an activity walk knows its objects' state until the hooks it calls
+  // change something.
+  std::uint64_t hierarchyChanges_ = 0;
   int liveUpdaters_ = 0;
   bool updatersLeft_ = false;  // an updater stopped being live since the last sweep
 };
@@ -294,12 +304,17 @@ T* GameObject::GetComponent() const {
   return nullptr;
 }
 
+template <class T, class F>
+void GameObject::ForEachComponent(F&& f) const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) f(t);
+  }
+}
+
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  }
+  ForEachComponent<T>([&out](T* t) { out.push_back(t); });
   return out;
 }
 

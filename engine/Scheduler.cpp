@@ -43,7 +43,7 @@ RoutineId Scheduler::Start(Component* owner, Routine routine) {
   Step(ref);
   const RoutineId id = ref.id;
   const bool alive = !ref.dead;
-  if (alive && !resuming_ && !wakeStale_ && (!wake_ || ref.wakeAt < *wake_)) wake_ = ref.wakeAt;
+  if (alive && !resuming_ && !wakeStale_ && ref.wakeAt < wake_) wake_ = ref.wakeAt;
   if (!resuming_) Compact();
   return alive ? id : 0;
 }
@@ -78,13 +78,13 @@ std::size_t Scheduler::RunningCount() const {
 }
 
 void Scheduler::ResumeWoken() {
-  if (const auto wake = NextWake(); !wake || *wake > now_) {
+  if (NextWake() > now_) {
     Compact();
     return;
   }
   resuming_ = true;
   wakeStale_ = false;
-  std::optional<Micros> earliest;
+  Micros earliest = kNever;
   // Routines started during this pass already ran their first step and wait
   // for a later frame, so walking by index over the growing list is safe.
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
@@ -101,7 +101,7 @@ void Scheduler::ResumeWoken() {
       }
       if (t.dead) continue;
     }
-    if (!earliest || t.wakeAt < *earliest) earliest = t.wakeAt;
+    earliest = std::min(earliest, t.wakeAt);
   }
   resuming_ = false;
   // A routine stopped during the walk leaves the earliest wake to be found again.
@@ -109,11 +109,10 @@ void Scheduler::ResumeWoken() {
   Compact();
 }
 
-std::optional<Micros> Scheduler::RecomputeWake() const {
-  std::optional<Micros> best;
+Micros Scheduler::RecomputeWake() const {
+  Micros best = kNever;
   for (const auto& t : tasks_) {
-    if (t->dead) continue;
-    if (!best || t->wakeAt < *best) best = t->wakeAt;
+    if (!t->dead) best = std::min(best, t->wakeAt);
   }
   wake_ = best;
   wakeStale_ = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,30 +66,31 @@ class Scheduler {
   }
   void ResumeDue() {
     // Nothing is due before the earliest wake: most frames end here.
-    if (!wakeStale_ && (!wake_ || *wake_ > now_)) {
+    if (!wakeStale_ && wake_ > now_) {
       if (deadKept_) Compact();
       return;
     }
     ResumeWoken();
   }
 
-  // The earliest time a waiting routine wants to wake, and whether one waits
-  // only for the next frame.
-  std::optional<Micros> NextWake() const { return wakeStale_ ? RecomputeWake() : wake_; }
+  // The earliest time a waiting routine wants to wake; kNever when none waits.
+  static constexpr Micros kNever = std::numeric_limits<Micros>::max();
+  Micros NextWake() const { return wakeStale_ ? RecomputeWake() : wake_; }
 
  private:
   void Step(RoutineTask& task);
   static void DestroyFrames(RoutineTask& task);
   void Compact();
   void ResumeWoken();
-  std::optional<Micros> RecomputeWake() const;
+  Micros RecomputeWake() const;
   void Retire(std::unique_ptr<RoutineTask> task);
 
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   // Finished tasks kept for reuse, their stacks' room with them.
   std::vector<std::unique_ptr<RoutineTask>> spare_;
-  // The earliest wake of the live tasks, exact unless wakeStale_.
-  mutable std::optional<Micros> wake_;
+  // The earliest wake of the live tasks, exact unless wakeStale_. A plain
+  // number with kNever for none: every frame asks it.
+  mutable Micros wake_ = kNever;
   mutable bool wakeStale_ = false;
   bool deadKept_ = false;  // a dead task is still listed
   Micros now_ = 0;

@@ -23,9 +23,10 @@ const TextLayout& UIText::LayoutFor(Vec2 box, float pixelsPerUnit, const ITextMe
 
 void UIText::OnEnable() {
   if (outline_) return;
-  for (Outline* o : gameObject().GetComponents<Outline>()) {
+  // Every number on a unit's view goes live with its view: no list is built.
+  gameObject().ForEachComponent<Outline>([this](Outline* o) {
     if (o->isActiveAndEnabled()) outline_ = o;
-  }
+  });
 }
 
 void Outline::OnEnable() {

@@ -44,10 +44,10 @@ void AI_TargetEstimatorSurvive::EstimateBonus(const Player& player, AI_Target& t
 }
 
 bool AI_TargetEstimatorSurvive::IsAvNewBases(const Player& player, const AI_Target& target) {
-  const int bases = PlayerCommonCommands::GetBasesCount(player);
+  // The bases are counted only for the races whose answer depends on them.
   switch (A(target).props.Perk()) {
-    case RacePerks::MovingBase: return bases < 2;
-    case RacePerks::RocketBase: return bases == 0;
+    case RacePerks::MovingBase: return PlayerCommonCommands::GetBasesCount(player) < 2;
+    case RacePerks::RocketBase: return PlayerCommonCommands::GetBasesCount(player) == 0;
     default: return false;
   }
 }

@@ -99,10 +99,10 @@ int I_AI_TargetEstimator::GetStartLevelCorrectionTownCapture() {
 int I_AI_TargetEstimator::UpgradeBonus(const Player& player, const AI_Target& t) {
   const Unit& a = A(t);
   if (Level(a) < Settings::maxLevel - 1) return 9;
-  const int bases = PlayerCommonCommands::GetBasesCount(player);
+  // The bases are counted only for the races whose answer depends on them.
   switch (a.props.Perk()) {
-    case RacePerks::MovingBase: return bases > 1 ? -10 : 9;
-    case RacePerks::RocketBase: return bases > 0 ? 0 : 9;
+    case RacePerks::MovingBase: return PlayerCommonCommands::GetBasesCount(player) > 1 ? -10 : 9;
+    case RacePerks::RocketBase: return PlayerCommonCommands::GetBasesCount(player) > 0 ? 0 : 9;
     default: return 0;
   }
 }

@@ -26,7 +26,7 @@ bool IsAvNewWave() { return IsAvNewUnitsInGameMode() && IsPlaceForNewUnits() && 
 
 bool IsAvNewUnitsInGameMode() { return GetWaveGenEst().IsAvNewUnits(); }
 
-bool IsPlaceForNewUnits() { return !AI_WaveGenerationProcessor::GetFreeCellsForNewUnit().empty(); }
+bool IsPlaceForNewUnits() { return AI_WaveGenerationProcessor::HasFreeCellForNewUnit(); }
 
 bool IsEnergyForNewUnits() { return Counter().curValue >= Counter().maxValue; }
 

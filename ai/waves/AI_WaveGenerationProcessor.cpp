@@ -1,5 +1,7 @@
 #include "ai/waves/AI_WaveGenerationProcessor.h"
 
+#include <algorithm>
+
 #include "core/board/Cell.h"
 #include "core/board/MapGrid.h"
 #include "core/flow/IAIManager.h"
@@ -15,12 +17,23 @@ void CreateNewUnit(int level) {
   UnitsManager::Instance()->animProc->PlayCreateNewUnit(*cell, *IAIManager::Instance()->player, nullptr, level);
 }
 
+namespace {
+
+bool IsFreeForNewUnit(const Cell& c) { return c.y() == Settings::gridY - 1 && c.place.IsTotallyFree(); }
+
+}  // namespace
+
 std::vector<Cell*> GetFreeCellsForNewUnit() {
   std::vector<Cell*> free;
   for (Cell* c : MapManager::Instance()->grid->cellsList) {
-    if (c->y() == Settings::gridY - 1 && c->place.IsTotallyFree()) free.push_back(c);
+    if (IsFreeForNewUnit(*c)) free.push_back(c);
   }
   return free;
+}
+
+bool HasFreeCellForNewUnit() {
+  const std::vector<Cell*>& cells = MapManager::Instance()->grid->cellsList;
+  return std::any_of(cells.begin(), cells.end(), [](const Cell* c) { return IsFreeForNewUnit(*c); });
 }
 
 Cell* GetCellForNewUnit() {

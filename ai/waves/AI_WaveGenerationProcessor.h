@@ -15,6 +15,8 @@ namespace AI_WaveGenerationProcessor {
 void CreateNewUnit(int level);
 // The totally free cells of the top row, in the board's order.
 std::vector<Cell*> GetFreeCellsForNewUnit();
+// Whether there is one; asked before every opponent turn, it lists nothing.
+bool HasFreeCellForNewUnit();
 // A uniformly random one of them; null when there is none.
 Cell* GetCellForNewUnit();
 // The counter's `count` units of its `level`, each on a cell of its own.

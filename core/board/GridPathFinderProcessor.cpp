@@ -91,12 +91,9 @@ GridPathFinderProcessor::GridPathFinderProcessor(const MapGrid& grid) : grid_(&g
 
 int GridPathFinderProcessor::IndexOf(const Cell& c) { return c.x() * Settings::gridY + c.y(); }
 
-int& GridPathFinderProcessor::Mark(const Cell& c) { return field[c.x()][c.y()]; }
-int& GridPathFinderProcessor::Distance(const Cell& c) { return distances[c.x()][c.y()]; }
-
 void GridPathFinderProcessor::Reset() {
-  for (auto& column : field) column.fill(V::NOT_MARKED);
-  for (auto& column : distances) column.fill(0);
+  field.fill(V::NOT_MARKED);
+  distances.fill(0);
 }
 
 GridPathFinderProcessor::Marking GridPathFinderProcessor::MakeMarking(const Unit& unit) const {
@@ -111,7 +108,8 @@ GridPathFinderProcessor::Marking GridPathFinderProcessor::MakeMarking(const Unit
   m.attackDistance = unit.props.AttackDistance();
   m.isBase = UnitCommonCommands::HasMaxLevel(unit);
   m.isOpponent = m.side != UnitOwnerCommands::HumanSide();
-  m.mayRepair = UnitCommonCommands::IsAvRepairPerk(unit);
+  // Only a level-0 unit repairs.
+  m.mayRepair = m.level == 0 && UnitCommonCommands::IsAvRepairPerk(unit);
   // Only a unit one level below the base is refused for the bases' count.
   m.basesCount = m.level == Settings::maxLevel - 1 ? PlayerCommonCommands::GetBasesCount(*m.side) : 0;
   m.next = m.isBase ? nullptr : &UnitsManager::Instance()->dictionary->GetSUnit(m.race, m.level + 1);
@@ -135,7 +133,7 @@ void GridPathFinderProcessor::MarkCells(const Unit& unit, MarkedCells& lists) {
 }
 
 void GridPathFinderProcessor::MarkField(const Marking& m) {
-  Cell& start = *m.unit->place.cell;
+  const Cell& start = *m.unit->place.cell;
   Mark(start) = V::START;
   Distance(start) = 0;
   // Breadth first, a whole step at a time: a cell's mark depends only on the
@@ -149,50 +147,51 @@ void GridPathFinderProcessor::MarkField(const Marking& m) {
     frontier = 0;
     for (CellBits r = reach & unmarked; r; r &= r - 1) {
       const int i = std::countr_zero(r);
-      Cell& c = *cells_[i];
-      if (MarkCell(m, c, d)) frontier |= CellBits{1} << i;
-      if (Mark(c) != V::NOT_MARKED) unmarked &= ~(CellBits{1} << i);
+      if (MarkCell(m, i, d)) frontier |= CellBits{1} << i;
+      if (field[i] != V::NOT_MARKED) unmarked &= ~(CellBits{1} << i);
     }
   }
 }
 
-bool GridPathFinderProcessor::MarkCell(const Marking& m, Cell& c, int d) {
+bool GridPathFinderProcessor::MarkCell(const Marking& m, const int i, const int d) {
+  const Cell& c = *cells_[i];
+  int& mark = field[i];
   const Unit* other = c.place.unit.get();
   if (other || !m.mayStand[static_cast<int>(c.surf.surface)]) {
     const bool friendly = other && other->props.Race() == m.race;
     if (other && !friendly && m.attackDistance >= 1) {
       const bool forest = c.surf.IsInvisible();
-      Mark(c) = (m.attackDistance >= d && !forest) || (d <= 1 && forest) ? V::ENEMY : V::ENEMY_TARGET;
+      mark = (m.attackDistance >= d && !forest) || (d <= 1 && forest) ? V::ENEMY : V::ENEMY_TARGET;
     } else if (!friendly) {
-      Mark(c) = V::NOT_AV;  // closed ground, or an enemy it cannot strike: no distance
+      mark = V::NOT_AV;  // closed ground, or an enemy it cannot strike: no distance
       return false;
     } else if (m.isBase || other->props.Level() != m.level) {
-      Mark(c) = FriendMark(m, *other, d);
+      mark = FriendMark(m, *other, d);
     } else {
-      Mark(c) = MergeMark(m, c, d);
+      mark = MergeMark(m, c, d);
     }
-    Distance(c) = d;
+    distances[i] = d;
     return false;
   }
 
-  Distance(c) = d;
+  distances[i] = d;
   if (c.place.HasBonus()) {
     const bool refused = c.place.bonus == BonusKinds::Upgrade &&
                          (m.isBase || (m.level == Settings::maxLevel - 1 && m.basesCount >= Settings::maxBaseCount));
     if (refused) {
-      Mark(c) = V::NOT_AV;
+      mark = V::NOT_AV;
       return false;
     }
-    Mark(c) = m.ByReach(V::BONUS, V::BONUS_TARGET, d);
+    mark = m.ByReach(V::BONUS, V::BONUS_TARGET, d);
   } else if (m.isOpponent && c.place.HasOilDerrick()) {
-    Mark(c) = m.ByReach(V::OIL, V::OIL_TARGET, d);
+    mark = m.ByReach(V::OIL, V::OIL_TARGET, d);
   } else if (m.isOpponent && c.place.HasTown()) {
-    Mark(c) = m.ByReach(V::TOWN, V::TOWN_TARGET, d);
+    mark = m.ByReach(V::TOWN, V::TOWN_TARGET, d);
   } else if (m.isOpponent && c.place.HasAnomaly()) {
-    Mark(c) = m.ByReach(V::ANOMALY, V::ANOMALY_TARGET, d);
+    mark = m.ByReach(V::ANOMALY, V::ANOMALY_TARGET, d);
   } else {
     // For the human a site is an ordinary move: the capture follows from the placing.
-    Mark(c) = m.ByReach(V::AV_FOR_MOVE, V::AV_FOR_MOVE_TARGET, d);
+    mark = m.ByReach(V::AV_FOR_MOVE, V::AV_FOR_MOVE_TARGET, d);
   }
   return true;
 }
@@ -262,7 +261,7 @@ void GridPathFinderProcessor::MarkPlanesStartMove(const Marking& m) {
   ForEachWithin(*grid_, *m.cell, m.speed, [&](Cell& c, int dx, int dy) {
     if (dx == 0 && dy == 0) return;
     const bool hiddenFar = c.surf.IsInvisible() && HoldsEnemy(c, m.race) && !IsAdjacent(dx, dy);
-    MarkCell(m, c, hiddenFar ? 2 : 1);
+    MarkCell(m, IndexOf(c), hiddenFar ? 2 : 1);
   });
 }
 
@@ -277,13 +276,9 @@ void GridPathFinderProcessor::MarkFieldWaterPowerRace(const Marking& m) {
 
 void GridPathFinderProcessor::AddToMarkedCells(const Marking& m, MarkedCells& lists) const {
   const auto& listOf = kListOfMark[ScienceCommandsProcessor::IsAvMerge(*m.unit) ? 1 : 0];
-  Cell* const* cell = cells_.data();  // x-major, as the field
-  for (const auto& column : field) {
-    for (const int mark : column) {
-      const int list = listOf[static_cast<std::size_t>(mark - kLowestMark)];
-      if (list >= 0) lists[list].push_back(*cell);
-      ++cell;
-    }
+  for (int i = 0; i < kCells; ++i) {
+    const int list = listOf[static_cast<std::size_t>(field[i] - kLowestMark)];
+    if (list >= 0) lists[list].push_back(cells_[i]);
   }
 }
 

@@ -25,8 +25,10 @@ class GridPathFinderProcessor {
  public:
   explicit GridPathFinderProcessor(const MapGrid& grid);
 
+  // One entry per cell, x-major as the grid's list (IndexOf).
+  static constexpr int kCells = Settings::gridX * Settings::gridY;
   template <class T>
-  using PerCell = std::array<std::array<T, Settings::gridY>, Settings::gridX>;
+  using PerCell = std::array<T, kCells>;
   PerCell<int> field;      // a GridPathValues mark per cell
   PerCell<int> distances;  // step distance per cell; 0 where none was recorded
 
@@ -35,7 +37,7 @@ class GridPathFinderProcessor {
   // The free cells of p's home row, into AvForMove; marks and distances stay.
   void MarkCellsForNewUnit(const Player& p, MarkedCells& lists) const;
   void Reset();
-  int GetDistance(int x, int y) const { return distances[x][y]; }
+  int GetDistance(int x, int y) const { return distances[x * Settings::gridY + y]; }
 
  private:
   // What the steps ask of the unit being marked, worked out once per marking.
@@ -50,7 +52,7 @@ class GridPathFinderProcessor {
     int attackDistance;
     bool isBase;
     bool isOpponent;
-    bool mayRepair;
+    bool mayRepair;  // asked of level-0 units only
     int basesCount;  // counted only for a unit one level below the base
     const sUnit* next;  // the type a merge would make; none for a base
     std::array<bool, kSurfaceCount> mayStand;  // by SurfaceKinds
@@ -61,8 +63,8 @@ class GridPathFinderProcessor {
 
   Marking MakeMarking(const Unit& unit) const;
   void MarkField(const Marking& m);
-  // Marks a cell reached in d steps; true when the way goes on through it.
-  bool MarkCell(const Marking& m, Cell& c, int d);
+  // Marks cell i reached in d steps; true when the way goes on through it.
+  bool MarkCell(const Marking& m, int i, int d);
   int FriendMark(const Marking& m, const Unit& f, int d) const;
   int MergeMark(const Marking& m, const Cell& c, int d) const;
   void MarkFieldDistanceHealPerk(const Marking& m);
@@ -72,12 +74,11 @@ class GridPathFinderProcessor {
   void MarkFieldWaterPowerRace(const Marking& m);
   void AddToMarkedCells(const Marking& m, MarkedCells& lists) const;
 
-  int& Mark(const Cell& c);
-  int& Distance(const Cell& c);
+  int& Mark(const Cell& c) { return field[IndexOf(c)]; }
+  int& Distance(const Cell& c) { return distances[IndexOf(c)]; }
 
   // The board as bits, bit i for the grid list's cell i (x-major).
   using CellBits = std::uint32_t;
-  static constexpr int kCells = Settings::gridX * Settings::gridY;
   static_assert(kCells <= 32);
   static int IndexOf(const Cell& c);
 

@@ -60,11 +60,11 @@ int GetSumAIEnergy() { return GetSumEnergy(*UnitOwnerCommands::OpponentSide()); 
 int GetSumPlayerMaxEnergy() { return GetSumMaxEnergy(*UnitOwnerCommands::HumanSide()); }
 
 void RechargeUnits(Player& player) {
-  std::vector<UnitPtr> spent;
+  // Recharging a unit changes no list and no other unit's charge: no copy
+  // of the list is needed.
   for (const UnitPtr& u : player.units.units) {
-    if (!u->charge.IsCharged()) spent.push_back(u);
+    if (!u->charge.IsCharged()) UnitCommonCommands::Recharge(*u);
   }
-  for (const UnitPtr& u : spent) UnitCommonCommands::Recharge(*u);
 }
 
 int GetPlayerUnitsAtAITerritory() {

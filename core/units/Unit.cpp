@@ -5,7 +5,7 @@
 #include "core/units/UnitBonusCommands.h"
 #include "core/units/UnitOwnerCommands.h"
 
-RacePerks UnitProps::Perk() const { return RaceManager::Instance()->dictionary->GetPerk(sUnit->race); }
+RacePerks UnitProps::LookUpPerk() const { return RaceManager::Instance()->dictionary->GetPerk(sUnit->race); }
 
 Player* UnitProps::Owner() const { return UnitOwnerCommands::GetOwner(*unit_); }
 

@@ -22,6 +22,7 @@ class UnitProps {
   void Setup(const ::sUnit& type, Unit& u) {
     sUnit = &type;
     unit_ = &u;
+    perkKnown_ = false;
   }
   int Speed() const { return sUnit->speed; }
   int Level() const { return sUnit->level; }
@@ -32,11 +33,23 @@ class UnitProps {
   RaceKinds Race() const { return sUnit->race; }
   std::string Name() const { return sUnit->Name(); }
   std::string Descr() const { return sUnit->Descr(); }
-  RacePerks Perk() const;
+  // The race's perk, looked up once: a unit's race never changes, and every
+  // power query asks it.
+  RacePerks Perk() const {
+    if (!perkKnown_) {
+      perk_ = LookUpPerk();
+      perkKnown_ = true;
+    }
+    return perk_;
+  }
   Player* Owner() const;
 
  private:
+  RacePerks LookUpPerk() const;
+
   Unit* unit_ = nullptr;
+  mutable RacePerks perk_{};
+  mutable bool perkKnown_ = false;
 };
 
 class UnitPower {

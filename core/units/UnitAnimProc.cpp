@@ -62,8 +62,17 @@ void UnitMovingAnim::Update(float dt) {
   if (transformUnit) {
     // Toward the target at the view's gliding height: a step aimed at another
     // depth would spend itself on a depth the view never keeps.
-    const engine::Vec3 aim{targetVector.x, targetVector.y, deltaZ};
-    const engine::Vec3 next = engine::MoveTowards(transformUnit->localPosition(), aim, curSpeed * dt);
+    const engine::Vec3 from = transformUnit->localPosition();
+    const float step = curSpeed * dt;
+    engine::Vec2 next;
+    if (from.z == deltaZ) {
+      // Already at that height the depth adds exactly nothing to the way
+      // left, so the step is worked out in the plane: the same numbers, with
+      // one sum fewer in the chain each frame waits on.
+      next = engine::MoveTowards(from.xy(), targetVector.xy(), step);
+    } else {
+      next = engine::MoveTowards(from, {targetVector.x, targetVector.y, deltaZ}, step).xy();
+    }
     transformUnit->SetLocalPosition({next.x, next.y, deltaZ});
   }
   const float left = GetDistanseToTarget();

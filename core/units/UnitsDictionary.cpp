@@ -84,6 +84,8 @@ UnitsDictionary::UnitsDictionary(const UnitAssets* assets) : a(assets) {
 }
 
 const sUnit& UnitsDictionary::GetSUnit(UnitKinds kind) const {
+  const auto i = static_cast<std::size_t>(kind);
+  if (i < byKind_.size() && byKind_[i]) return *byKind_[i];
   auto it = dictionary.find(kind);
   if (it == dictionary.end()) throw std::out_of_range("no unit kind " + std::to_string(static_cast<int>(kind)));
   return it->second;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -24,7 +26,9 @@ struct sUnit {
         speed(speed),
         avSurfaces(surfaces),
         name(name),
-        descr(descr) {}
+        descr(descr) {
+    for (SurfaceKinds s : surfaces) avSurfaceBits_ |= Bit(s);
+  }
 
   UnitKinds kind;
   RaceKinds race;
@@ -37,11 +41,14 @@ struct sUnit {
   LocalStrings name;
   LocalStrings descr;
 
-  bool IsAvSurf(SurfaceKinds s) const {
-    return std::find(avSurfaces.begin(), avSurfaces.end(), s) != avSurfaces.end();
-  }
+  // Asked for every cell of every marking: the same set as bits.
+  bool IsAvSurf(SurfaceKinds s) const { return (avSurfaceBits_ & Bit(s)) != 0; }
   std::string Name() const;
   std::string Descr() const;
+
+ private:
+  static constexpr std::uint32_t Bit(SurfaceKinds s) { return std::uint32_t{1} << static_cast<int>(s); }
+  std::uint32_t avSurfaceBits_ = 0;
 };
 
 // The editor-set unit pictures (the figures are loaded by resource path).
@@ -58,12 +65,24 @@ class UnitAssets : public engine::Component {
 class UnitsDictionary {
  public:
   explicit UnitsDictionary(const UnitAssets* assets = nullptr);
+  // The kinds' index points into this dictionary's own rows.
+  UnitsDictionary(const UnitsDictionary&) = delete;
+  UnitsDictionary& operator=(const UnitsDictionary&) = delete;
 
   const sUnit& GetSUnit(UnitKinds kind) const;
   // The type of a race at a level; the level must be 0..4.
   const sUnit& GetSUnit(RaceKinds race, int level) const;
-  void Add(const sUnit& unit) { dictionary.insert_or_assign(unit.kind, unit); }
+  void Add(const sUnit& unit) {
+    const auto at = dictionary.insert_or_assign(unit.kind, unit).first;
+    const auto i = static_cast<std::size_t>(unit.kind);
+    if (i < byKind_.size()) byKind_[i] = &at->second;
+  }
 
   const UnitAssets* a = nullptr;
   std::map<UnitKinds, sUnit> dictionary;
+
+ private:
+  // The rows by kind, for the lookups every marking and power query makes;
+  // map entries stay where they are.
+  std::array<const sUnit*, kUnitKindCount> byKind_{};
 };

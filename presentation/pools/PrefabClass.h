@@ -10,6 +10,8 @@ class PrefabClass : public virtual engine::Component {
  public:
   // The pool stamps it when it makes the object from its kind's template.
   PrefabKinds kind = PrefabKinds::UnitMessageView;
+  // Waiting in the pool's queue of its kind.
+  bool queued = false;
 
   // Deactivates the object and hands it back to the manager's pool.
   void Free();

@@ -10,6 +10,8 @@ class PrefabUnitView : public engine::Component {
  public:
   // The factory stamps it from the path the figure was loaded from.
   UnitKinds unitKind = UnitKinds::Humans1;
+  // Waiting in the pool's queue of its kind.
+  bool queued = false;
   // None: a still figure.
   IUnitViewImageAnimContr* anim = nullptr;
 

@@ -1,5 +1,6 @@
 #include "presentation/pools/PrefabsPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "presentation/pools/PrefabsManager.h"
@@ -41,7 +42,15 @@ PrefabClass& PrefabsPool::Make(const PrefabTemplate& tpl) {
   if (!made || !tpl.isMade(*made)) {
     throw std::logic_error("the template of the pooled kind " + to_string(tpl.kind) + " makes no " + tpl.className);
   }
+  // A hand-back finds pooled parts by the objects the pool made: a template
+  // may take other pooled objects, but makes no pooled part of its own.
+  for (PrefabClass* p : obj.GetComponentsInChildren<PrefabClass>(true)) {
+    if (p != made && MadeOn(p->gameObject()) != p) {
+      throw std::logic_error("the template of the pooled kind " + to_string(tpl.kind) + " makes a second pooled part");
+    }
+  }
   made->kind = tpl.kind;
+  made_.emplace(&obj, Made{made, tpl.kind});
   return *made;
 }
 
@@ -54,10 +63,13 @@ PrefabUnitView& PrefabsPool::GetPrefab(UnitKinds kind) {
 }
 
 void PrefabsPool::OnPrefabFreeKind(PrefabClass& obj) {
-  const PrefabTemplate* tpl = assets ? assets->GetPrefab(obj.kind) : nullptr;
-  if (!tpl || !tpl->isMade(obj)) {
-    throw std::logic_error("an object handed back as the pooled kind " + to_string(obj.kind) +
-                           " was not made by its template");
+  // What the pool made, its kind's template made; anything else is checked.
+  if (!IsMadeAs(obj)) {
+    const PrefabTemplate* tpl = assets ? assets->GetPrefab(obj.kind) : nullptr;
+    if (!tpl || !tpl->isMade(obj)) {
+      throw std::logic_error("an object handed back as the pooled kind " + to_string(obj.kind) +
+                             " was not made by its template");
+    }
   }
   obj.gameObject().SetParent(&gameObject(), true);
   obj.gameObject().SetActive(false);
@@ -70,7 +82,8 @@ void PrefabsPool::OnPrefabUnitFreeKind(PrefabUnitView& figure) {
   t.SetLocalPosition({0, 0, 0});
   t.SetLocalScale({1, 1, 1});
   t.SetLocalRotation(0);
-  if (returning_.insert(&figure).second) {
+  if (std::find(returning_.begin(), returning_.end(), &figure) == returning_.end()) {
+    returning_.push_back(&figure);
     StartRoutine(FinishAnims(&figure));
   } else if (figure.anim) {
     figure.anim->Stop();
@@ -80,20 +93,36 @@ void PrefabsPool::OnPrefabUnitFreeKind(PrefabUnitView& figure) {
 engine::Routine PrefabsPool::FinishAnims(PrefabUnitView* figure) {
   if (figure->anim) figure->anim->Stop();
   co_await engine::Wait{kFigureReturnDelay};
-  returning_.erase(figure);
+  std::erase(returning_, figure);
   figure->gameObject().SetActive(false);
   poolUnits.AddPrefab(*figure);
 }
 
+void PrefabsPool::CollectMade(engine::GameObject& obj, std::vector<PrefabClass*>& out) const {
+  if (PrefabClass* p = MadeOn(obj)) out.push_back(p);
+  for (std::size_t i = 0; i < obj.ChildCount(); ++i) CollectMade(obj.Child(i), out);
+}
+
 void PrefabsPool::SwitchOffDinPrefabs(engine::GameObject& root) {
-  for (PrefabClass* p : root.GetComponentsInChildren<PrefabClass>(true)) {
+  // Found first, then handed back: a hand-back moves the object. By index,
+  // since a nested hand-back may grow the list.
+  const std::size_t from = handing_.size();
+  CollectMade(root, handing_);
+  const std::size_t to = handing_.size();
+  struct Unwind {
+    std::vector<PrefabClass*>& list;
+    std::size_t from;
+    ~Unwind() { list.resize(from); }
+  } unwind{handing_, from};
+  for (std::size_t i = from; i < to; ++i) {
+    PrefabClass* p = handing_[i];
     p->gameObject().SetActive(false);
     OnPrefabFreeKind(*p);
   }
 }
 
 void PrefabsPool::ReturnUnitView(IUnitView& view) {
-  auto* pooled = dynamic_cast<PrefabClass*>(&view);
+  PrefabClass* pooled = MadeOn(view.gameObject());
   if (!pooled) throw std::logic_error("a unit view handed back that no pool made");
   SwitchOffDinPrefabs(view.gameObject());
   // Already queued by now: this only parks it again.

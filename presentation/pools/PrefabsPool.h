@@ -13,10 +13,11 @@
 //   fx.Free();                                // back in its queue
 #pragma once
 
-#include <set>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 #include "core/units/IUnitView.h"
 #include "engine/Routine.h"
@@ -64,8 +65,32 @@ class PrefabsPool : public engine::Component, public IUnitViewPool {
   PrefabClass& Take(PrefabKinds kind, bool (*isWanted)(PrefabClass&), const std::type_info& wanted);
   PrefabClass& Make(const PrefabTemplate& tpl);
   engine::Routine FinishAnims(PrefabUnitView* figure);
+  // The pooled part the pool made on `obj`, or none.
+  PrefabClass* MadeOn(const engine::GameObject& obj) const {
+    const auto it = made_.find(&obj);
+    return it == made_.end() ? nullptr : it->second.part;
+  }
+  // `obj` is the part the pool made for its kind's template.
+  bool IsMadeAs(const PrefabClass& obj) const {
+    const auto it = made_.find(&obj.gameObject());
+    return it != made_.end() && it->second.part == &obj && it->second.kind == obj.kind;
+  }
+  void CollectMade(engine::GameObject& obj, std::vector<PrefabClass*>& out) const;
+
+  // Every part the pool made, by its object: a unit view is handed back
+  // many times a battle, and finding its pooled parts by a type test on
+  // every component beneath it cost more than the rest of the hand-back.
+  // Pooled objects are never destroyed, so the entries stay good.
+  struct Made {
+    PrefabClass* part;
+    PrefabKinds kind;
+  };
+  std::unordered_map<const engine::GameObject*, Made> made_;
+  // The parts being handed back; nested hand-backs stack theirs after them.
+  std::vector<PrefabClass*> handing_;
 
   // Figures on their way back: a second hand-back meanwhile starts no second
-  // timer, which would otherwise hide the figure from its next user.
-  std::set<PrefabUnitView*> returning_;
+  // timer, which would otherwise hide the figure from its next user. A few
+  // at a time: a list that keeps its room, not a set that allocates.
+  std::vector<PrefabUnitView*> returning_;
 };

@@ -2,7 +2,6 @@
 // created empty on the key's first use and kept for the whole run.
 #pragma once
 
-#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -10,7 +9,9 @@
 #include "presentation/pools/PrefabClass.h"
 #include "presentation/pools/PrefabUnitView.h"
 
-template <class Key, class Obj, Key Obj::*keyOf>
+// `queuedOf` marks an object while it waits in its queue, so that a second
+// hand-back is told apart without searching the queue.
+template <class Key, class Obj, Key Obj::*keyOf, bool Obj::*queuedOf>
 class PrefabQueues {
  public:
   using Queue = std::deque<Obj*>;
@@ -18,8 +19,9 @@ class PrefabQueues {
   Queue& GetQueue(Key key) { return dictPool[key]; }
   // Into the queue of the object's own key, unless it is already there.
   void AddPrefab(Obj& obj) {
-    Queue& q = GetQueue(obj.*keyOf);
-    if (std::find(q.begin(), q.end(), &obj) == q.end()) q.push_back(&obj);
+    if (obj.*queuedOf) return;
+    GetQueue(obj.*keyOf).push_back(&obj);
+    obj.*queuedOf = true;
   }
   bool HasPrefab(Key key) { return !GetQueue(key).empty(); }
   // The oldest object of the key, or nothing.
@@ -28,11 +30,13 @@ class PrefabQueues {
     if (q.empty()) return nullptr;
     Obj* obj = q.front();
     q.pop_front();
+    obj->*queuedOf = false;
     return obj;
   }
 
   std::map<Key, Queue> dictPool;
 };
 
-using PrefabsPoolCollection = PrefabQueues<PrefabKinds, PrefabClass, &PrefabClass::kind>;
-using PrefabsPoolUnitsCollection = PrefabQueues<UnitKinds, PrefabUnitView, &PrefabUnitView::unitKind>;
+using PrefabsPoolCollection = PrefabQueues<PrefabKinds, PrefabClass, &PrefabClass::kind, &PrefabClass::queued>;
+using PrefabsPoolUnitsCollection =
+    PrefabQueues<UnitKinds, PrefabUnitView, &PrefabUnitView::unitKind, &PrefabUnitView::queued>;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,25 @@ TEST(Bus, TwoFieldsNamingOneChannelShareItsListeners) {
   bus.AddListener(endAi, [&] { ++heard; });
   bus.Broadcast(endPlayer);
   EXPECT_EQ(heard, 1);
+}
+
+// Names are found again by the address they come at: a name at an address
+// another name used, or one asked again after the channels were cleared,
+// still finds its own channel.
+TEST(Bus, ANameFindsItsOwnChannelWhateverCameAtItsAddressBefore) {
+  engine::Bus bus;
+  std::vector<std::string> heard;
+  bus.AddListener<>("ALPHA", [&] { heard.push_back("alpha"); });
+  bus.AddListener<>("GAMMA", [&] { heard.push_back("gamma"); });
+  char name[] = "ALPHA";
+  bus.Broadcast<>(std::string_view(name));
+  std::copy_n("GAMMA", 5, name);
+  bus.Broadcast<>(std::string_view(name));
+  bus.Clear();
+  bus.Broadcast<>(std::string_view(name));
+  bus.AddListener<>("GAMMA", [&] { heard.push_back("gamma again"); });
+  bus.Broadcast<>(std::string_view(name));
+  EXPECT_EQ(heard, (std::vector<std::string>{"alpha", "gamma", "gamma again"}));
 }
 
 TEST(Subscriptions, ClearRemovesEverythingItAdded) {

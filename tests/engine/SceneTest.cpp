@@ -29,18 +29,24 @@ class Hooks : public engine::Component {
   std::string tag_;
 };
 
-// Runs `onDisable` from its OnDisable hook, once.
+// Runs `meddle` from its OnDisable hook (or its OnEnable hook), once.
 class Meddler : public engine::Component {
  public:
-  explicit Meddler(std::function<void()> onDisable) : onDisable_(std::move(onDisable)) {}
+  enum class When { OnDisable, OnEnable };
+  explicit Meddler(std::function<void()> meddle, When when = When::OnDisable)
+      : meddle_(std::move(meddle)), when_(when) {}
 
  protected:
-  void OnDisable() override {
-    if (auto f = std::exchange(onDisable_, nullptr)) f();
-  }
+  void OnEnable() override { Meddle(When::OnEnable); }
+  void OnDisable() override { Meddle(When::OnDisable); }
 
  private:
-  std::function<void()> onDisable_;
+  void Meddle(When now) {
+    if (now != when_) return;
+    if (auto f = std::exchange(meddle_, nullptr)) f();
+  }
+  std::function<void()> meddle_;
+  When when_;
 };
 
 class Marker : public engine::Component {
@@ -97,6 +103,43 @@ TEST_F(SceneTest, HooksThatReshapeTheTreeDuringAWalkLeaveTheRestOfTheWalkInOrder
   log.clear();
   top.SetActive(true);
   EXPECT_EQ(log, (std::vector<std::string>{"top:enable", "b:enable", "c:enable", "g:enable", "d:enable"}));
+}
+
+// A walk knows whether its objects are active only until a hook changes
+// that: what the walk reaches after the hook sees the change.
+TEST_F(SceneTest, HooksThatSwitchActivityDuringAWalkAreSeenByTheRestOfTheWalk) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::GameObject& top, engine::GameObject& mid)> hook;
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases = {
+      {"the object itself goes off", [](auto&, auto& mid) { mid.SetActive(false); },
+       {"top:enable", "m1:enable", "m1:disable"}},
+      {"a parent goes off", [](auto& top, auto&) { top.SetActive(false); },
+       {"top:enable", "m1:enable", "top:disable", "m1:disable"}},
+      {"the object leaves for an inactive parent",
+       [this](auto&, auto& mid) {
+         auto& off = scene.CreateObject("off");
+         off.SetActive(false);
+         mid.SetParent(&off);
+       },
+       {"top:enable", "m1:enable", "m1:disable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& top = scene.CreateObject("top");
+    top.SetActive(false);
+    top.AddComponent<Hooks>("top");
+    auto& mid = scene.CreateObject("mid", &top);
+    mid.AddComponent<Hooks>("m1");
+    mid.AddComponent<Meddler>([&] { c.hook(top, mid); }, Meddler::When::OnEnable);
+    mid.AddComponent<Hooks>("m2");
+    scene.CreateObject("leaf", &mid).AddComponent<Hooks>("leaf");
+    log.clear();
+    top.SetActive(true);
+    EXPECT_EQ(log, c.log);
+  }
 }
 
 TEST_F(SceneTest, StartRunsOnceBeforeTheFirstUpdateOfALiveComponent) {

@@ -354,6 +354,8 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
   BattleResult r;
   r.seed = o.seed;
   World& world = *world_;
+  const std::uint64_t frame0 = world.engine().scheduler().Frame();
+  const engine::Micros t0 = world.engine().scheduler().NowMicros();
   engine::Random::ClearScript();
   engine::Random::Seed(o.seed);
   std::mt19937_64 pick(o.seed * 0x9E3779B97F4A7C15ull + 1);
@@ -430,5 +432,18 @@ BattleResult BattleHarness::Run(const BattleOptions& o) {
     fail(std::string("threw: ") + ex.what());
   }
   r.end = Game().state;
+  if (!o.checkRestore) {  // a restart starts a new clock
+    r.frames = world.engine().scheduler().Frame() - frame0;
+    r.micros = world.engine().scheduler().NowMicros() - t0;
+  }
   return r;
+}
+
+std::vector<BattleResult> BattleHarness::RunRound(GameModes mode) {
+  std::vector<BattleResult> round;
+  round.reserve(kRoundSeeds);
+  for (std::uint64_t seed = 1; seed <= kRoundSeeds; ++seed) {
+    round.push_back(Run({.mode = mode, .seed = seed, .arrange = {}}));
+  }
+  return round;
 }

@@ -101,15 +101,24 @@ struct BattleResult {
   std::string failure;
   // The board after every half-turn, folded into one number.
   std::uint64_t digest = 0;
+  // Frames played and simulated time, from the start to the end's last
+  // frame; 0 with `checkRestore`, whose restarts start new clocks.
+  std::uint64_t frames = 0;
+  std::int64_t micros = 0;
 };
 
 class BattleHarness {
  public:
+  // The round the whole-battle benchmark plays: seeds 1 to 32 of one mode,
+  // one after another in one game (a battle depends on the game's battles
+  // before it). A fresh game plays the same round every time.
+  static constexpr std::uint64_t kRoundSeeds = 32;
   explicit BattleHarness(World& world) : world_(&world) {}
 
   // One battle from its start to its end (or its turn cap). The races come
   // from the seed, the two always different.
   BattleResult Run(const BattleOptions& options);
+  std::vector<BattleResult> RunRound(GameModes mode);
 
   // The first broken invariant of the board and the sides; empty when none.
   static std::string CheckInvariants();

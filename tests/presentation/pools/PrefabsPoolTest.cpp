@@ -171,6 +171,11 @@ TEST_F(PrefabsPoolTest, ARequestForTheWrongClassFailsAndLosesNoObject) {
 
 TEST_F(PrefabsPoolTest, SetUpErrorsOfTheTemplateListAreReportedWithTheKind) {
   assets->Add<Label>(PrefabKinds::AnimAttack, Makes<Spark>());  // says Label, makes a Spark
+  // A pooled part the pool did not make would stay behind at a hand-back.
+  assets->Add<Spark>(PrefabKinds::AnimMerge, [](engine::GameObject& o) {
+    o.AddComponent<Spark>();
+    o.scene().CreateObject("Glow", &o).AddComponent<Picture>();
+  });
   manager->Initialize();
   struct Case {
     const char* what;
@@ -180,6 +185,7 @@ TEST_F(PrefabsPoolTest, SetUpErrorsOfTheTemplateListAreReportedWithTheKind) {
   const std::vector<Case> cases = {
       {"kind without template", [&] { pool->GetPrefab<Spark>(PrefabKinds::AnimSiren); }, "kind 8"},
       {"template makes another class", [&] { pool->GetPrefab<Label>(PrefabKinds::AnimAttack); }, "kind 3"},
+      {"template makes a second pooled part", [&] { pool->GetPrefab<Spark>(PrefabKinds::AnimMerge); }, "kind 4"},
       {"handed back under a foreign kind",
        [&] {
          Spark& s = TakeAndShow<Spark>(PrefabKinds::AnimHeal);
@@ -299,6 +305,14 @@ TEST_F(PrefabsPoolTest, HandingBackAUnitViewHandsBackEveryPooledObjectUnderIt) {
     EXPECT_FALSE(obj->activeSelf());
   }
   EXPECT_EQ(&pool->TakeUnitView(), &view);
+}
+
+TEST_F(PrefabsPoolTest, AUnitViewNoPoolMadeIsRefused) {
+  manager->Initialize();
+  auto& loose = user->scene().CreateObject("Loose", user).AddComponent<TestView>();
+  EXPECT_THROW(pool->ReturnUnitView(loose), std::logic_error);
+  EXPECT_EQ(loose.gameObject().parent(), user);
+  EXPECT_EQ(Queued(PrefabKinds::UnitView), 0u);
 }
 
 TEST(PrefabsPoolWorldTest, ADestroyedUnitsViewServesTheNextUnit) {
