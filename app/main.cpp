@@ -137,8 +137,8 @@ int Run() {
     // its time, so that a wait lasts its length and not up to a frame more.
     auto wakeAt = tick;
     const engine::Micros clock = engine.scheduler().NowMicros();
-    if (const auto wake = engine.scheduler().NextWake(); wake && *wake > clock) {
-      const auto due = now + microseconds(*wake - clock + 1);
+    if (const auto wake = engine.scheduler().NextWake(); wake != engine::Scheduler::kNever && wake > clock) {
+      const auto due = now + microseconds(wake - clock + 1);
       if (due + microseconds(1000) < tick) wakeAt = due;
     }
     std::this_thread::sleep_until(wakeAt);
