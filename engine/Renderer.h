@@ -67,6 +67,13 @@ class IRenderer {
   // would draw better (a picture stretched from a raster of another size
   // until its own is made): an unchanged frame is then drawn all the same.
   virtual bool WantsRedraw() const { return false; }
+  // Whether the two draws put the same pixels on the screen: a figure that
+  // breathes by less than a pixel need not be drawn again.
+  virtual bool DrawsAlike(const SpriteDraw& a, const SpriteDraw& b) const { return a == b; }
+  virtual bool FillsAlike(Rect a, Color aColor, Rect b, Color bColor) const { return a == b && aColor == bColor; }
+  // A text is placed by its runs' points and drawn in its colours.
+  virtual bool PointsAlike(Vec2 a, Vec2 b) const { return a == b; }
+  virtual bool ColorsAlike(Color a, Color b) const { return a == b; }
 
   // A backend whose presented frame stays on the screen until the next one
   // may be given a frame in parts: BeginFrameIn instead of BeginFrame, then

@@ -170,40 +170,35 @@ void SceneRenderer::Frame::Clear() {
   bytes.clear();
 }
 
-bool SceneRenderer::Frame::SameAs(const Frame& o) const {
-  if (!(screen == o.screen && clear == o.clear && ops == o.ops && sprites == o.sprites && fills == o.fills &&
-        runs == o.runs && bytes == o.bytes && texts.size() == o.texts.size())) {
-    return false;
-  }
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const TextOp &a = texts[i], &b = o.texts[i];
-    const TextDraw &x = a.draw, &y = b.draw;
-    if (!(a.firstRun == b.firstRun && a.runCount == b.runCount && x.origin == y.origin && x.color == y.color &&
-          x.bold == y.bold && x.outline == y.outline && x.outlineColor == y.outlineColor &&
-          x.outlineOffset == y.outlineOffset)) {
-      return false;
-    }
+bool SceneRenderer::Frame::SameAs(const Frame& o, const IRenderer& renderer) const {
+  if (!(screen == o.screen && clear == o.clear && ops == o.ops)) return false;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (!SameOp(i, o, renderer)) return false;
   }
   return true;
 }
 
-bool SceneRenderer::Frame::SameOp(std::size_t i, const Frame& o) const {
+bool SceneRenderer::Frame::SameOp(std::size_t i, const Frame& o, const IRenderer& renderer) const {
   const Op &a = ops[i], &b = o.ops[i];
   if (a.kind != b.kind) return false;
   switch (a.kind) {
-    case Op::Kind::Sprite: return sprites[a.index] == o.sprites[b.index];
-    case Op::Kind::Fill: return fills[a.index] == o.fills[b.index];
+    case Op::Kind::Sprite: return renderer.DrawsAlike(sprites[a.index], o.sprites[b.index]);
+    case Op::Kind::Fill: {
+      const FillOp &f = fills[a.index], &g = o.fills[b.index];
+      return renderer.FillsAlike(f.rect, f.color, g.rect, g.color);
+    }
     case Op::Kind::Text: break;
   }
   const TextOp &t = texts[a.index], &u = o.texts[b.index];
   const TextDraw &x = t.draw, &y = u.draw;
-  if (!(t.runCount == u.runCount && x.origin == y.origin && x.color == y.color && x.bold == y.bold &&
-        x.outline == y.outline && x.outlineColor == y.outlineColor && x.outlineOffset == y.outlineOffset)) {
+  if (!(t.runCount == u.runCount && x.bold == y.bold && x.outline == y.outline && x.outlineOffset == y.outlineOffset &&
+        renderer.ColorsAlike(x.color, y.color) && (!x.outline || renderer.ColorsAlike(x.outlineColor, y.outlineColor)))) {
     return false;
   }
   for (std::uint32_t r = 0; r < t.runCount; ++r) {
     const ShownRun &p = runs[t.firstRun + r], &q = o.runs[u.firstRun + r];
-    if (!(p.length == q.length && p.pixelSize == q.pixelSize && p.x == q.x && p.y == q.y &&
+    if (!(p.length == q.length && p.pixelSize == q.pixelSize &&
+          renderer.PointsAlike({x.origin.x + p.x, x.origin.y + p.y}, {y.origin.x + q.x, y.origin.y + q.y}) &&
           bytes.compare(p.begin, p.length, o.bytes, q.begin, q.length) == 0)) {
       return false;
     }
@@ -263,7 +258,7 @@ void SceneRenderer::Render(Scene& scene, IRenderer& renderer) {
 
 bool SceneRenderer::RenderChanged(Scene& scene, IRenderer& renderer) {
   Collect(scene, renderer);
-  if (!invalid_ && shownOn_ == &renderer && !renderer.WantsRedraw() && frame_.SameAs(shown_)) return false;
+  if (!invalid_ && shownOn_ == &renderer && !renderer.WantsRedraw() && frame_.SameAs(shown_, renderer)) return false;
   if (Damage(renderer)) {
     PresentIn(renderer);
   } else {
@@ -282,7 +277,7 @@ bool SceneRenderer::Damage(IRenderer& renderer) {
   renderer.AddRedrawAreas(areas_);
   for (std::size_t i = 0; i < now.ops.size(); ++i) {
     if (now.ops[i].kind != was.ops[i].kind) return false;
-    if (now.SameOp(i, was)) continue;
+    if (now.SameOp(i, was, renderer)) continue;
     areas_.push_back(now.bounds[i]);
     areas_.push_back(was.bounds[i]);
   }

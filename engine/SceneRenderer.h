@@ -118,9 +118,10 @@ class SceneRenderer {
     std::string bytes;
 
     void Clear();
-    bool SameAs(const Frame& other) const;
+    // Every draw alike on `renderer` (IRenderer::DrawsAlike).
+    bool SameAs(const Frame& other, const IRenderer& renderer) const;
     // Op i draws what op i of `other` drew.
-    bool SameOp(std::size_t i, const Frame& other) const;
+    bool SameOp(std::size_t i, const Frame& other, const IRenderer& renderer) const;
   };
 
   static View ViewOf(const Camera* camera, ScreenSize screen);

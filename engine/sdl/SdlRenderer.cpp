@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -460,6 +461,42 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const SDL_Rect src{Round(u * static_cast<float>(r.width)), Round(v * static_cast<float>(r.height)),
                      Pixels(uv.width * static_cast<float>(r.width)), Pixels(uv.height * static_cast<float>(r.height))};
   Copy(renderer_, texture, whole ? nullptr : &src, dst, d.rotation, centre);
+}
+
+std::array<int, 5> SdlRenderer::ColorBytes(Color c) {
+  return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), c.a >= 1.0f};
+}
+
+bool SdlRenderer::DrawsAlike(const SpriteDraw& a, const SpriteDraw& b) const {
+  if (a == b) return true;
+  if (a.sprite != b.sprite || a.flipX != b.flipX || a.flipY != b.flipY || !(a.source == b.source) ||
+      a.rotation != 0 || b.rotation != 0 || a.sliceBorder > 0 || b.sliceBorder > 0) {
+    return false;
+  }
+  const Rect& uv = a.source;
+  if (uv.width <= 0 || uv.height <= 0) return false;
+  if (ColorBytes(a.color) != ColorBytes(b.color)) return false;
+  if (Pixels(a.dst.width / uv.width) != Pixels(b.dst.width / uv.width) ||
+      Pixels(a.dst.height / uv.height) != Pixels(b.dst.height / uv.height)) {
+    return false;
+  }
+  const Rect p = box_.ToOutput(a.dst), q = box_.ToOutput(b.dst);
+  return Round(p.x) == Round(q.x) && Round(p.y) == Round(q.y) && Pixels(p.width) == Pixels(q.width) &&
+         Pixels(p.height) == Pixels(q.height);
+}
+
+bool SdlRenderer::FillsAlike(Rect a, Color aColor, Rect b, Color bColor) const {
+  if (a == b && aColor == bColor) return true;
+  if (ColorBytes(aColor) != ColorBytes(bColor)) return false;
+  const Rect p = box_.ToOutput(a), q = box_.ToOutput(b);
+  return Round(p.x) == Round(q.x) && Round(p.y) == Round(q.y) && Round(p.x + p.width) == Round(q.x + q.width) &&
+         Round(p.y + p.height) == Round(q.y + q.height);
+}
+
+bool SdlRenderer::PointsAlike(Vec2 a, Vec2 b) const {
+  if (a == b) return true;
+  const Rect p = box_.ToOutput({a.x, a.y, 0, 0}), q = box_.ToOutput({b.x, b.y, 0, 0});
+  return Round(p.x) == Round(q.x) && Round(p.y) == Round(q.y);
 }
 
 // Nine-slices kept put together for each picture; the least recently drawn

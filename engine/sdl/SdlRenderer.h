@@ -18,6 +18,7 @@
 // one); runs unused for a few seconds are let go.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,6 +85,13 @@ class SdlRenderer : public IRenderer {
   const ITextMeasurer& measurer() const override { return fonts_; }
   // While a picture is drawn stretched from a raster of another size.
   bool WantsRedraw() const override { return last_.scaled > 0; }
+  // Alike when they would hand SDL the same copy: the same raster, rounded
+  // rectangles, colour bytes and blending. Turned and nine-sliced draws are
+  // alike only when equal.
+  bool DrawsAlike(const SpriteDraw& a, const SpriteDraw& b) const override;
+  bool FillsAlike(Rect a, Color aColor, Rect b, Color bColor) const override;
+  bool PointsAlike(Vec2 a, Vec2 b) const override;
+  bool ColorsAlike(Color a, Color b) const override { return a == b || ColorBytes(a) == ColorBytes(b); }
   // With the software renderer, whose window surface keeps the last frame.
   bool KeepsFrames() const override;
   void BeginFrameIn(Color clear) override;
@@ -106,6 +114,8 @@ class SdlRenderer : public IRenderer {
   std::size_t glyphRunCount() const { return runs_.size(); }
 
  private:
+  // The bytes and blending SDL is given for a colour.
+  static std::array<int, 5> ColorBytes(Color c);
   struct TextureFree {
     void operator()(SDL_Texture* t) const;
   };

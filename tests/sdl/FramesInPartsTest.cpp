@@ -69,3 +69,44 @@ TEST(FramesInParts, ShowWhatTheWholeFrameWouldShow) {
 }
 
 }  // namespace
+
+// A cell that moves by less than a pixel puts the same pixels on the
+// screen: the frame is not drawn; once it has moved a pixel it is.
+TEST(FramesInParts, AMoveOfLessThanAPixelDrawsNothing) {
+  shots::ScopedRoots roots(shots::GameRoots());
+  shots::BoardScene board = shots::BuildBoardScene(GameModes::OilCapture, 3, BoardMotion::Still, true, true);
+  engine::Engine& engine = board.world->engine();
+  engine::Scene& scene = engine.scene();
+  const engine::ScreenSize size{540, 960};
+  engine.input().screen = size;
+  shots::OffscreenScreen inParts(size), whole(size);
+  engine::SceneRenderer drawer;
+  drawer.Prepare(scene, inParts.renderer());
+  whole.Shoot(scene);
+  // Settled: every picture drawn from a raster of its own size.
+  int settling = 0;
+  do {
+    engine.RunFrameMicros(engine.scheduler().FrameMicros());
+    whole.Draw(scene);
+    ASSERT_LT(++settling, 30);
+  } while (drawer.RenderChanged(scene, inParts.renderer()));
+
+  engine::Transform& cell = board.world->gridView->GetCellView(2, 2)->transform();
+  const engine::Vec3 from = cell.position();
+  const float pixel = 1.0f / (engine.input().WorldToScreen({1, 0, 0}).x - engine.input().WorldToScreen({0, 0, 0}).x);
+  struct Step {
+    float pixels;  // how far the cell has moved from where it was drawn
+    bool drawn;
+  };
+  const Step steps[] = {{0.01f, false}, {0.02f, false}, {1.5f, true}, {1.51f, false}, {0.0f, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.pixels);
+    cell.SetPosition(from + engine::Vec3{s.pixels * pixel, 0, 0});
+    engine.RunFrameMicros(engine.scheduler().FrameMicros());
+    inParts.renderer().CaptureNextFrame();
+    EXPECT_EQ(drawer.RenderChanged(scene, inParts.renderer()), s.drawn);
+    if (s.drawn) {
+      EXPECT_EQ(Differing(inParts.renderer().capturedFrame(), whole.Draw(scene)), 0);
+    }
+  }
+}
