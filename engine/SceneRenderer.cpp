@@ -236,19 +236,25 @@ void SceneRenderer::Collect(Scene& scene, IRenderer& renderer) {
   for (const Key& key : keys_) Record(items_[key.item], renderer);
 }
 
-void SceneRenderer::Present(IRenderer& renderer) {
-  renderer.BeginFrame(frame_.clear);
-  for (const Op& op : frame_.ops) {
-    switch (op.kind) {
-      case Op::Kind::Sprite: renderer.DrawSprite(frame_.sprites[op.index]); break;
-      case Op::Kind::Text: renderer.DrawText(frame_.texts[op.index].draw); break;
-      case Op::Kind::Fill: renderer.FillRect(frame_.fills[op.index].rect, frame_.fills[op.index].color); break;
-    }
+void SceneRenderer::Draw(const Op& op, IRenderer& renderer) const {
+  switch (op.kind) {
+    case Op::Kind::Sprite: renderer.DrawSprite(frame_.sprites[op.index]); break;
+    case Op::Kind::Text: renderer.DrawText(frame_.texts[op.index].draw); break;
+    case Op::Kind::Fill: renderer.FillRect(frame_.fills[op.index].rect, frame_.fills[op.index].color); break;
   }
+}
+
+void SceneRenderer::Shown(IRenderer& renderer) {
   renderer.EndFrame();
   std::swap(frame_, shown_);
   shownOn_ = &renderer;
   invalid_ = false;
+}
+
+void SceneRenderer::Present(IRenderer& renderer) {
+  renderer.BeginFrame(frame_.clear);
+  for (const Op& op : frame_.ops) Draw(op, renderer);
+  Shown(renderer);
 }
 
 void SceneRenderer::Render(Scene& scene, IRenderer& renderer) {
@@ -311,19 +317,10 @@ void SceneRenderer::PresentIn(IRenderer& renderer) {
   for (const Rect& area : areas_) {
     renderer.DrawIn(area);
     for (std::size_t i = 0; i < frame_.ops.size(); ++i) {
-      if (!Overlap(frame_.bounds[i], area)) continue;
-      const Op& op = frame_.ops[i];
-      switch (op.kind) {
-        case Op::Kind::Sprite: renderer.DrawSprite(frame_.sprites[op.index]); break;
-        case Op::Kind::Text: renderer.DrawText(frame_.texts[op.index].draw); break;
-        case Op::Kind::Fill: renderer.FillRect(frame_.fills[op.index].rect, frame_.fills[op.index].color); break;
-      }
+      if (Overlap(frame_.bounds[i], area)) Draw(frame_.ops[i], renderer);
     }
   }
-  renderer.EndFrame();
-  std::swap(frame_, shown_);
-  shownOn_ = &renderer;
-  invalid_ = false;
+  Shown(renderer);
 }
 
 void SceneRenderer::Record(const Item& item, IRenderer& renderer) {

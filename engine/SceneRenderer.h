@@ -132,6 +132,9 @@ class SceneRenderer {
   // The frame's draw list, in frame_.
   void Collect(Scene& scene, IRenderer& renderer);
   void Record(const Item& item, IRenderer& renderer);
+  void Draw(const Op& op, IRenderer& renderer) const;
+  // Ends the frame drawn: it is the one shown now.
+  void Shown(IRenderer& renderer);
   void Present(IRenderer& renderer);
   // Where this frame differs from the one shown, as a few rectangles, when
   // it has the same draws and differs in few enough places.

@@ -22,6 +22,27 @@ int Differing(const shots::RgbaImage& a, const shots::RgbaImage& b) {
   return n;
 }
 
+// The battle map at 540 x 960, drawn in parts by `drawer` and whole by `whole`.
+struct TwoScreens {
+  explicit TwoScreens(BoardMotion motion)
+      : board(shots::BuildBoardScene(GameModes::OilCapture, 3, motion, true, true)),
+        engine(board.world->engine()),
+        scene(engine.scene()) {
+    engine.input().screen = kSize;
+    drawer.Prepare(scene, inParts.renderer());
+    whole.Shoot(scene);
+  }
+  void Frame() { engine.RunFrameMicros(engine.scheduler().FrameMicros()); }
+
+  static constexpr engine::ScreenSize kSize{540, 960};
+  shots::ScopedRoots roots{shots::GameRoots()};
+  shots::BoardScene board;
+  engine::Engine& engine;
+  engine::Scene& scene;
+  shots::OffscreenScreen inParts{kSize}, whole{kSize};
+  engine::SceneRenderer drawer;
+};
+
 TEST(FramesInParts, ShowWhatTheWholeFrameWouldShow) {
   struct Case {
     const char* what;
@@ -34,29 +55,24 @@ TEST(FramesInParts, ShowWhatTheWholeFrameWouldShow) {
                         {"still figures, the finger circling", BoardMotion::Still, 180}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    shots::ScopedRoots roots(shots::GameRoots());
-    shots::BoardScene board = shots::BuildBoardScene(GameModes::OilCapture, 3, c.motion, true, true);
-    engine::Engine& engine = board.world->engine();
-    engine::Scene& scene = engine.scene();
-    const engine::ScreenSize size{540, 960};
-    engine.input().screen = size;
-    shots::OffscreenScreen inParts(size), whole(size);
-    engine::SceneRenderer drawer;
-    drawer.Prepare(scene, inParts.renderer());
-    whole.Shoot(scene);
+    TwoScreens two(c.motion);
+    engine::Engine& engine = two.engine;
+    engine::Scene& scene = two.scene;
+    shots::OffscreenScreen &inParts = two.inParts, &whole = two.whole;
+    engine::SceneRenderer& drawer = two.drawer;
     const engine::Vec3 held = engine.input().PointerWorld();
     shots::RgbaImage shown;
     int parts = 0;
     for (int frame = 0; frame < 180; ++frame) {
       // The cell shrinks and stays so: drawn stretched from the raster of its
       // old size at first, then from one of its own.
-      if (frame == 120) board.world->gridView->GetCellView(4, 0)->transform().SetLocalScale({0.9f, 0.9f, 1});
+      if (frame == 120) two.board.world->gridView->GetCellView(4, 0)->transform().SetLocalScale({0.9f, 0.9f, 1});
       if (frame < c.circling) {
         const float a = static_cast<float>(frame) * 0.2f;
         engine.input().PointerMove(
             engine.input().WorldToScreen(held + engine::Vec3{0.3f * std::cos(a), 0.3f * std::sin(a), 0}));
       }
-      engine.RunFrameMicros(engine.scheduler().FrameMicros());
+      two.Frame();
       inParts.renderer().CaptureNextFrame();
       if (drawer.RenderChanged(scene, inParts.renderer())) {
         shown = inParts.renderer().capturedFrame();
@@ -68,30 +84,23 @@ TEST(FramesInParts, ShowWhatTheWholeFrameWouldShow) {
   }
 }
 
-}  // namespace
-
 // A cell that moves by less than a pixel puts the same pixels on the
 // screen: the frame is not drawn; once it has moved a pixel it is.
 TEST(FramesInParts, AMoveOfLessThanAPixelDrawsNothing) {
-  shots::ScopedRoots roots(shots::GameRoots());
-  shots::BoardScene board = shots::BuildBoardScene(GameModes::OilCapture, 3, BoardMotion::Still, true, true);
-  engine::Engine& engine = board.world->engine();
-  engine::Scene& scene = engine.scene();
-  const engine::ScreenSize size{540, 960};
-  engine.input().screen = size;
-  shots::OffscreenScreen inParts(size), whole(size);
-  engine::SceneRenderer drawer;
-  drawer.Prepare(scene, inParts.renderer());
-  whole.Shoot(scene);
+  TwoScreens two(BoardMotion::Still);
+  engine::Engine& engine = two.engine;
+  engine::Scene& scene = two.scene;
+  shots::OffscreenScreen &inParts = two.inParts, &whole = two.whole;
+  engine::SceneRenderer& drawer = two.drawer;
   // Settled: every picture drawn from a raster of its own size.
   int settling = 0;
   do {
-    engine.RunFrameMicros(engine.scheduler().FrameMicros());
+    two.Frame();
     whole.Draw(scene);
     ASSERT_LT(++settling, 30);
   } while (drawer.RenderChanged(scene, inParts.renderer()));
 
-  engine::Transform& cell = board.world->gridView->GetCellView(2, 2)->transform();
+  engine::Transform& cell = two.board.world->gridView->GetCellView(2, 2)->transform();
   const engine::Vec3 from = cell.position();
   const float pixel = 1.0f / (engine.input().WorldToScreen({1, 0, 0}).x - engine.input().WorldToScreen({0, 0, 0}).x);
   struct Step {
@@ -102,7 +111,7 @@ TEST(FramesInParts, AMoveOfLessThanAPixelDrawsNothing) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.pixels);
     cell.SetPosition(from + engine::Vec3{s.pixels * pixel, 0, 0});
-    engine.RunFrameMicros(engine.scheduler().FrameMicros());
+    two.Frame();
     inParts.renderer().CaptureNextFrame();
     EXPECT_EQ(drawer.RenderChanged(scene, inParts.renderer()), s.drawn);
     if (s.drawn) {
@@ -110,3 +119,5 @@ TEST(FramesInParts, AMoveOfLessThanAPixelDrawsNothing) {
     }
   }
 }
+
+}  // namespace
