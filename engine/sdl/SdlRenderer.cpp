@@ -355,6 +355,7 @@ void SdlRenderer::BeginFrameIn(Color clear) {
   StartFrame(clear);
   partial_ = true;
   clearPending_ = false;
+  presentRects_.clear();
 }
 
 void SdlRenderer::DrawIn(Rect area) {
@@ -369,6 +370,7 @@ void SdlRenderer::DrawIn(Rect area) {
   partClip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   const SDL_Rect clip{partClip_.x, partClip_.y, partClip_.w, partClip_.h};
   SDL_RenderSetClipRect(renderer_, &clip);
+  if (clip.w > 0 && clip.h > 0) presentRects_.push_back(clip);
   clearPending_ = true;
 }
 
@@ -421,13 +423,27 @@ void SdlRenderer::EndFrame() {
     ReadBack();
     capture_ = false;
   }
-  SDL_RenderPresent(renderer_);
+  Present();
   last_ = counts_;
   lastStretched_.swap(stretched_);
   if (frame_ % kRunLifetime == 0) {
     std::erase_if(runs_, [this](const auto& entry) { return entry.second.usedFrame + kRunLifetime <= frame_; });
   }
   if (frame_ % kLargeLifetime == 0) LetGoOfUnused();
+}
+
+void SdlRenderer::Present() {
+  // A frame drawn in parts goes to the screen in those parts only: the
+  // whole window copied to the display server would cost it more than the
+  // drawing cost us.
+  if (partial_ && !presentRects_.empty()) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (window && SDL_RenderFlush(renderer_) == 0 &&
+        SDL_UpdateWindowSurfaceRects(window, presentRects_.data(), static_cast<int>(presentRects_.size())) == 0) {
+      return;
+    }
+  }
+  SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::ReadBack() {

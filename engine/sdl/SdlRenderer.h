@@ -32,6 +32,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine::sdl {
 
@@ -194,6 +195,7 @@ class SdlRenderer : public IRenderer {
                         const int srcY[4]);
   void DrawRuns(const TextDraw& draw, bool outline);
   void ReadBack();
+  void Present();
   void LetGoOfUnused();
   void StartFrame(Color clear);
   void NoteStretched(const SpriteDraw& draw);
@@ -211,6 +213,7 @@ class SdlRenderer : public IRenderer {
   struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;
   } partClip_;            // and in output pixels
+  std::vector<SDL_Rect> presentRects_;  // the parts of this frame, to present
   std::vector<Rect> stretched_, lastStretched_;  // where pictures were drawn stretched
   std::vector<Picture> pictures_;  // by sprite id
   std::unordered_map<RunKey, Run, RunKeyHash> runs_;
